@@ -10,12 +10,15 @@ from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 import cache
+import font
+import names
 import particles
 import pictures
+import skeletons
 from job import BakeError, Job
 from pack import Pack
 
-MODULES = (pictures, particles)
+MODULES = (pictures, skeletons, font, names, particles)
 
 
 def plan(sources: Path) -> dict[str, Job]:
