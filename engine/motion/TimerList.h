@@ -1,0 +1,48 @@
+// The timers of one node, at most one for each of its operations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class TimerList {
+public:
+    /// The bits of a pointer to a member function.
+    using Operation = std::array<std::uintptr_t, 2>;
+    using Serial = unsigned long;
+
+    struct Plan {
+        static constexpr int endless = -1;
+        float firstDelay = 0;
+        float interval = 0;
+        /// Runs after the first one.
+        int repeats = endless;
+    };
+
+    /// An operation that already has a timer keeps it, with its due time, and takes only the interval.
+    void add(Operation operation, std::function<void()> callback, Plan plan);
+    void remove(Operation operation);
+    void clear() { timers_.clear(); }
+    bool empty() const { return timers_.empty(); }
+
+    /// The serial number of the newest timer of any node.
+    static Serial newest();
+    /// Advances the timers up to `last`, so that none fires in the frame that set it.
+    void advance(double seconds, Serial last);
+
+private:
+    struct Timer {
+        Serial serial;
+        Operation operation;
+        std::function<void()> callback;
+        double remaining;
+        float interval;
+        int repeats;
+    };
+    std::vector<Timer> timers_;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+// The flat folder of asset files.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+using BadAssetObserver = std::function<void(const std::string& name)>;
+
+/// Also forgets which files were reported.
+void setAssetFolder(std::filesystem::path folder, BadAssetObserver observer = {});
+
+/// The file's bytes. Reports a file that can't be read, or a name that leads out of the folder.
+std::optional<std::string> readAsset(const std::string& name);
+
+/// Logs the name and the reason and tells the observer, once for each file.
+void reportBadAsset(const std::string& name, const std::string& reason);
+
+} // namespace engine

@@ -1,0 +1,29 @@
+// The root dictionary of an XML property list.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class PropertyList {
+public:
+    /// Reports an asset that is missing or damaged.
+    static std::optional<PropertyList> load(const std::string& name);
+    /// Throws std::runtime_error with the reason.
+    static PropertyList parse(std::string_view xml);
+
+    /// Each gives an empty value, or the fallback, for a key that is absent or of another kind.
+    std::string text(const std::string& key) const;
+    float number(const std::string& key, float fallback = 0) const;
+    std::vector<std::string> texts(const std::string& key) const;
+
+private:
+    std::map<std::string, std::string> values_;
+    std::map<std::string, std::vector<std::string>> arrays_;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+// The real game without a window, played one command at a time in frames of exactly 1/60 s.
+#pragma once
+
+#include "Engine.h"
+#include "OffscreenContext.h"
+
+#include <stdexcept>
+
+namespace rehearse {
+
+struct Options {
+    std::filesystem::path assets;
+    /// Empty keeps the settings in memory.
+    std::filesystem::path settings;
+    std::uint32_t seed = 1;
+    bool drawEveryFrame = false;
+};
+
+struct Event {
+    /// Game seconds.
+    double t = 0;
+    /// "scene", "effect", "music", "stop", "missing" or "tree".
+    std::string kind;
+    /// The scene's layer class, or the file.
+    std::string name;
+    bool loop = false;
+    /// For "tree" only, and valid only while the event is reported.
+    const engine::Node* root = nullptr;
+};
+
+struct BadCommand : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class ReportingSpeaker;
+
+class Rehearsal {
+public:
+    static constexpr int width = 1024;
+    static constexpr int height = 768;
+
+    /// Starts the game and shows its first scene, at t = 0.
+    Rehearsal(const Options& options, std::function<void(const Event&)> report);
+    ~Rehearsal();
+
+    /// Runs one line of a script. Throws BadCommand.
+    void perform(const std::string& line);
+
+    void wait(double seconds);
+    /// A finger down and up at that point of the screen, y up, then one frame.
+    void tap(engine::Vec2 point);
+    /// Queues one phase of one finger for the next frame.
+    void touch(engine::TouchPhase phase, long finger, engine::Vec2 point);
+    void showLevel(int level);
+    void showAnimal(const std::string& className, int mode);
+    Screenshot shot();
+
+    double now() const { return static_cast<double>(frames_) * engine::Engine::frameInterval; }
+    /// The files of the effects that are playing in a loop.
+    std::vector<std::string> loopingEffects() const;
+
+private:
+    void frame();
+    void draw();
+    void emit(Event event) const;
+
+    std::function<void(const Event&)> report_;
+    bool drawEveryFrame_;
+    long frames_ = 0;
+    std::unique_ptr<OffscreenContext> context_;
+    std::unique_ptr<ReportingSpeaker> speaker_;
+    engine::Engine engine_;
+};
+
+} // namespace rehearse
