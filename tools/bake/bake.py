@@ -15,10 +15,11 @@ import names
 import particles
 import pictures
 import skeletons
+import sounds
 from job import BakeError, Job
 from pack import Pack
 
-MODULES = (pictures, skeletons, font, names, particles)
+MODULES = (pictures, skeletons, font, names, particles, sounds)
 
 
 def plan(sources: Path) -> dict[str, Job]:
