@@ -4,13 +4,19 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class Settings {
 public:
-    /// With an empty path the values stay in memory.
+    using Values = std::map<std::string, std::string>;
+
+    /// With an empty path the values stay in memory. A damaged file is set aside under another name.
     explicit Settings(std::filesystem::path file = {});
+
+    /// Reads the text of a settings file. Throws std::runtime_error with the reason.
+    static Values parse(std::string_view xml);
 
     /// A missing key reads as false, 0 or the empty string.
     bool getBool(const std::string& key) const;
@@ -25,8 +31,12 @@ public:
     void storeString(const std::string& key, const std::string& value);
 
 private:
+    void setAside(const char* reason);
+    void flush();
+
     std::filesystem::path file_;
-    std::map<std::string, std::string> values_;
+    Values values_;
+    bool writeFailureReported_ = false;
 };
 
 /// The running engine's store.

@@ -1,0 +1,63 @@
+#include "platform/Assets.h"
+
+#include "platform/File.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+struct AssetFolder {
+    std::filesystem::path path;
+    BadAssetObserver observer;
+    std::set<std::string> reported;
+};
+
+AssetFolder& assetFolder()
+{
+    static AssetFolder instance;
+    return instance;
+}
+
+bool staysInside(const std::string& name)
+{
+    const std::filesystem::path path = name;
+    return name.find('\0') == std::string::npos && path.is_relative() &&
+           std::none_of(path.begin(), path.end(), [](const auto& step) { return step == ".."; });
+}
+
+} // namespace
+
+void setAssetFolder(std::filesystem::path folder, BadAssetObserver observer)
+{
+    assetFolder() = {std::move(folder), std::move(observer), {}};
+}
+
+std::optional<std::string> readAsset(const std::string& name)
+{
+    if (!staysInside(name)) {
+        reportBadAsset(name, "the name leads out of the asset folder");
+        return std::nullopt;
+    }
+    try {
+        return readFile(assetFolder().path / name);
+    } catch (const std::runtime_error& error) {
+        reportBadAsset(name, error.what());
+        return std::nullopt;
+    }
+}
+
+void reportBadAsset(const std::string& name, const std::string& reason)
+{
+    AssetFolder& folder = assetFolder();
+    if (!folder.reported.insert(name).second)
+        return;
+    logError("Can't use the asset \"%s\": %s", name.c_str(), reason.c_str());
+    if (folder.observer)
+        folder.observer(name);
+}
+
+} // namespace engine

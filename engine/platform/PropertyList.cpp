@@ -1,0 +1,81 @@
+#include "platform/PropertyList.h"
+
+#include "platform/Assets.h"
+#include "platform/Number.h"
+
+#include <pugixml.hpp>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::string scalarText(pugi::xml_node value)
+{
+    const std::string_view kind = value.name();
+    if (kind == "true" || kind == "false")
+        return kind == "true" ? "1" : "0";
+    return value.text().get();
+}
+
+} // namespace
+
+std::optional<PropertyList> PropertyList::load(const std::string& name)
+{
+    const std::optional<std::string> bytes = readAsset(name);
+    if (!bytes)
+        return std::nullopt;
+    try {
+        return parse(*bytes);
+    } catch (const std::runtime_error& error) {
+        reportBadAsset(name, error.what());
+        return std::nullopt;
+    }
+}
+
+PropertyList PropertyList::parse(std::string_view xml)
+{
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result)
+        throw std::runtime_error(result.description());
+    const pugi::xml_node root = document.child("plist").child("dict");
+    if (!root)
+        throw std::runtime_error("not a property list with a root dictionary");
+
+    PropertyList list;
+    for (const pugi::xml_node keyNode : root.children("key")) {
+        const std::string key = keyNode.text().get();
+        const pugi::xml_node value = keyNode.next_sibling();
+        const std::string_view kind = value.name();
+        if (kind.empty() || kind == "key")
+            throw std::runtime_error("the key \"" + key + "\" has no value");
+
+        if (kind == "array") {
+            std::vector<std::string> items;
+            for (const pugi::xml_node item : value.children())
+                items.push_back(scalarText(item));
+            list.arrays_[key] = std::move(items);
+        } else {
+            list.values_[key] = scalarText(value);
+        }
+    }
+    return list;
+}
+
+std::string PropertyList::text(const std::string& key) const
+{
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string() : found->second;
+}
+
+float PropertyList::number(const std::string& key, float fallback) const
+{
+    return parseNumber<float>(text(key)).value_or(fallback);
+}
+
+std::vector<std::string> PropertyList::texts(const std::string& key) const
+{
+    const auto found = arrays_.find(key);
+    return found == arrays_.end() ? std::vector<std::string>() : found->second;
+}
+
+} // namespace engine

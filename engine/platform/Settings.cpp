@@ -1,0 +1,146 @@
+#include "platform/Settings.h"
+
+#include "platform/File.h"
+#include "platform/Log.h"
+#include "platform/Number.h"
+
+#include <array>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+// Keys are attributes, since they need not be valid element names.
+std::string toXml(const Settings::Values& values)
+{
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : values) {
+        pugi::xml_node entry = root.append_child("entry");
+        entry.append_attribute("key") = key.c_str();
+        entry.append_attribute("value") = value.c_str();
+    }
+    std::ostringstream xml;
+    document.save(xml, "  ");
+    return std::move(xml).str();
+}
+
+} // namespace
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file))
+{
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_, ignored))
+        return;
+    if (!std::filesystem::is_regular_file(file_, ignored)) {
+        logError("Settings won't be saved: \"%s\" is not a file", file_.c_str());
+        file_.clear();
+        return;
+    }
+    try {
+        values_ = parse(readFile(file_));
+    } catch (const std::runtime_error& error) {
+        setAside(error.what());
+    }
+}
+
+Settings::Values Settings::parse(std::string_view xml)
+{
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result)
+        throw std::runtime_error(result.description());
+    const pugi::xml_node root = document.child("settings");
+    if (!root)
+        throw std::runtime_error("not a settings file");
+
+    Values values;
+    for (const pugi::xml_node entry : root.children()) {
+        const pugi::xml_attribute key = entry.attribute("key");
+        const pugi::xml_attribute value = entry.attribute("value");
+        if (!key || !value)
+            throw std::runtime_error("an entry lacks its key or its value");
+        values[key.value()] = value.value();
+    }
+    return values;
+}
+
+bool Settings::getBool(const std::string& key) const
+{
+    return getString(key) == "true";
+}
+
+int Settings::getInt(const std::string& key) const
+{
+    return parseNumber<int>(getString(key)).value_or(0);
+}
+
+float Settings::getFloat(const std::string& key) const
+{
+    return parseNumber<float>(getString(key)).value_or(0);
+}
+
+std::string Settings::getString(const std::string& key) const
+{
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string() : found->second;
+}
+
+void Settings::storeBool(const std::string& key, bool value)
+{
+    storeString(key, value ? "true" : "false");
+}
+
+void Settings::storeInt(const std::string& key, int value)
+{
+    storeString(key, std::to_string(value));
+}
+
+void Settings::storeFloat(const std::string& key, float value)
+{
+    std::array<char, 32> digits{};
+    storeString(key, {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr});
+}
+
+void Settings::storeString(const std::string& key, const std::string& value)
+{
+    const auto [entry, added] = values_.try_emplace(key, value);
+    if (!added && entry->second == value)
+        return;
+    entry->second = value;
+    flush();
+}
+
+void Settings::setAside(const char* reason)
+{
+    std::error_code error;
+    std::string aside = file_.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
+        aside = file_.string() + ".damaged-" + std::to_string(copy);
+
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+        logError("Can't read the settings in \"%s\" (%s); the file is left alone and nothing is saved",
+                 file_.c_str(), reason);
+        file_.clear();
+    } else {
+        logError("Can't read the settings in \"%s\" (%s); the file is kept as \"%s\"", file_.c_str(), reason,
+                 aside.c_str());
+    }
+}
+
+void Settings::flush()
+{
+    if (file_.empty())
+        return;
+    try {
+        replaceFile(file_, toXml(values_));
+    } catch (const std::runtime_error& error) {
+        if (!writeFailureReported_)
+            logError("Can't save the settings in \"%s\": %s", file_.c_str(), error.what());
+        writeFailureReported_ = true;
+    }
+}
+
+} // namespace engine
