@@ -17,6 +17,7 @@ from job import BakeError, Job
 
 RECORDINGS = Path("/usr/share/tuxpaint/stamps")
 LOUDNESS = -17  # dB; leaves room for the music and an effect or two on top of a voice.
+NAME_PACE = 0.72  # The voice hurries through a word that stands alone.
 
 
 @dataclass(frozen=True)
@@ -59,7 +60,7 @@ def _table(file: Path) -> dict:
 def _animal_clips(name: str, number: int, lock: float, facts: list[str], cry: list[dict],
                   loop: float = 0) -> Iterable[Clip]:
     yield Clip(f"SFX_Animal_Tap_{number}.mp3", cry, loop=loop)
-    yield Clip(f"CharacterName{number}.mp3", [{"say": f"{name}."}])
+    yield Clip(f"CharacterName{number}.mp3", [{"say": f"{name}.", "pace": NAME_PACE}])
     for variant, fact in enumerate(facts, 1):
         yield Clip(f"sndPropAnim{number}_{variant}.mp3", [{"say": fact}], limit=lock)
 

@@ -20,8 +20,13 @@ def entries(text: str, pronunciations: dict[str, str]) -> list[str]:
     return commands
 
 
-def say(text: str, pronunciations: dict[str, str]) -> np.ndarray:
-    set_up = " ".join(["(voice_cmu_us_slt_arctic_hts)", *entries(text, pronunciations)])
+def say(text: str, pronunciations: dict[str, str], pace: float = 0.92) -> np.ndarray:
+    """A pace of 1 is the voice's own, which is a little brisk for a small child."""
+    set_up = " ".join([
+        "(voice_cmu_us_slt_arctic_hts)",
+        f'(set! hts_engine_params (cons (list "-r" {pace}) hts_engine_params))',
+        *entries(text, pronunciations),
+    ])
     with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
         audio.run("text2wave", "-eval", f"(begin {set_up})", "-o", wave.name, stdin=text.encode())
         # The voice is dull as it comes; more treble carries its consonants over the music.
