@@ -1,0 +1,28 @@
+#include "SceneSwitch.h"
+
+#include "platform/Settings.h"
+#include "scene/SceneManager.h"
+
+namespace pellowen {
+
+void SceneSwitch::replace(Ref<Scene> scene)
+{
+    if (!scene)
+        return;
+    sceneManager().replace(scene);
+    if (Scene* leaving = sceneManager().running()) {
+        leaving->stopActions();
+        leaving->setScaleY(1);
+    }
+    scene->setScaleY(settings().getFloat("Scale_Ratio"));
+}
+
+void SceneSwitch::push(Ref<Scene> scene)
+{
+    if (!scene)
+        return;
+    sceneManager().push(scene);
+    scene->setScaleY(settings().getFloat("Scale_Ratio"));
+}
+
+} // namespace pellowen
