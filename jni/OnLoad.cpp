@@ -1,0 +1,10 @@
+// The library's load hook.
+#include "platform/Java.h"
+
+#include <jni.h>
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
+{
+    engine::setJavaVm(vm);
+    return JNI_VERSION_1_4;
+}
