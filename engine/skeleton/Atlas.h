@@ -1,0 +1,44 @@
+// Where each picture of a skeleton lies on the pages that it was packed into.
+#pragma once
+
+#include "scene/Geometry.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Atlas {
+    struct Page {
+        std::string file;
+        /// 0 when the atlas doesn't say.
+        Vec2 size{};
+    };
+
+    struct Region {
+        std::size_t page = 0;
+        /// Packed a quarter turn anticlockwise.
+        bool rotated = false;
+        /// The top-left corner on the page.
+        Vec2 corner{};
+        /// What is left after trimming, upright.
+        Vec2 size{};
+        Vec2 untrimmedSize{};
+        /// What was trimmed off the left and the bottom.
+        Vec2 trim{};
+    };
+
+    /// Throws std::runtime_error with the reason.
+    static Atlas parse(std::string_view text);
+
+    /// The point of the page for a point of the untrimmed picture, both in fractions from the top-left
+    /// corner.
+    Vec2 onPage(const Region& region, Vec2 point) const;
+
+    std::vector<Page> pages;
+    std::map<std::string, Region> regions;
+};
+
+} // namespace engine
