@@ -1,5 +1,11 @@
 #include "SplashScreen.h"
 
+#include "FirstScene.h"
+#include "SceneSwitch.h"
+#include "Scenery.h"
+#include "Start_Screen.h"
+#include "demoClass.h"
+
 namespace pellowen {
 
 Ref<Scene> firstScene()
@@ -10,7 +16,17 @@ Ref<Scene> firstScene()
 void SplashScreen::init()
 {
     logDebug("in splashscreen");
-    add(make<Sprite>("Default.png"))->setPosition(size() / 2.0f);
+    demoClass::QUIBPromotion_HideMoreButton();
+    demoClass::QUIBPromotion_ShowHomeScreenPopup(false);
+    setTouchEnabled(true);
+    addBackdrop(*this, "Default.png");
+    scheduleOnce(&SplashScreen::RunMyScene, 0.2f);
+}
+
+void SplashScreen::RunMyScene()
+{
+    setBackKeyEnabled(true);
+    SceneSwitch::replace(Start_Screen::scene());
 }
 
 } // namespace pellowen

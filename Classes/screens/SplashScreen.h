@@ -11,6 +11,9 @@ public:
     static Ref<Scene> scene() { return Scene::of(create()); }
 
     void init() override;
+
+private:
+    void RunMyScene();
 };
 
 } // namespace pellowen
