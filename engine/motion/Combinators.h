@@ -12,8 +12,6 @@ Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> members);
 Action repeat(int times, Action action);
 Action forever(Action action);
-/// Runs the action `rate` times as fast.
-Action atSpeed(float rate, Action action);
 
 template <std::same_as<Action>... More>
 Action sequence(Action first, More... more)

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Runs the action `rate` times as fast.
+Action atSpeed(float rate, Action action);
+
 /// t to the power of `rate`.
 Action easeIn(float rate, Action action);
 Action sineOut(Action action);

@@ -26,7 +26,6 @@ public:
     void add(Operation operation, std::function<void()> callback, Plan plan);
     void remove(Operation operation);
     void clear() { timers_.clear(); }
-    bool empty() const { return timers_.empty(); }
 
     /// The serial number of the newest timer of any node.
     static Serial newest();

@@ -25,7 +25,10 @@ public:
     const std::string& name() const { return name_; }
     Vec2 size() const { return size_; }
 
+    /// An image without pixels gives a texture to draw into.
     void bind();
+    /// Valid once bound.
+    unsigned glName() const { return glName_; }
     /// Every texture's GL copy went with the context.
     static void forgetContext();
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Menu;
 class Node;
 class SceneManager;
 
@@ -31,13 +32,13 @@ private:
         Vec2 point;
     };
 
-    bool offerToMenus(const Touch& touch, Node* scene);
+    bool offerToMenus(const Touch& touch, Node& scene);
 
     std::mutex mutex_;
     /// An entry without a touch is the back key.
     std::vector<std::optional<Touch>> queue_;
     /// The menu that each finger began on, for the fingers that did.
-    std::map<long, std::weak_ptr<Node>> claims_;
+    std::map<long, std::weak_ptr<Menu>> claims_;
 };
 
 } // namespace engine

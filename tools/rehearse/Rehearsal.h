@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine.h"
+#include "Event.h"
 #include "OffscreenContext.h"
 
 #include <stdexcept>
@@ -16,18 +17,6 @@ struct Options {
     bool drawEveryFrame = false;
 };
 
-struct Event {
-    /// Game seconds.
-    double t = 0;
-    /// "scene", "effect", "music", "stop", "missing" or "tree".
-    std::string kind;
-    /// The scene's layer class, or the file.
-    std::string name;
-    bool loop = false;
-    /// For "tree" only, and valid only while the event is reported.
-    const engine::Node* root = nullptr;
-};
-
 struct BadCommand : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -40,7 +29,7 @@ public:
     static constexpr int height = 768;
 
     /// Starts the game and shows its first scene, at t = 0.
-    Rehearsal(const Options& options, std::function<void(const Event&)> report);
+    Rehearsal(const Options& options, EventHandler report);
     ~Rehearsal();
 
     /// Runs one line of a script. Throws BadCommand.
@@ -54,6 +43,8 @@ public:
     void showLevel(int level);
     void showAnimal(const std::string& className, int mode);
     Screenshot shot();
+    /// For the back key, the background and the foreground.
+    engine::Engine& host() { return engine_; }
 
     double now() const { return static_cast<double>(frames_) * engine::Engine::frameInterval; }
     /// The files of the effects that are playing in a loop.
@@ -64,7 +55,7 @@ private:
     void draw();
     void emit(Event event) const;
 
-    std::function<void(const Event&)> report_;
+    EventHandler report_;
     bool drawEveryFrame_;
     long frames_ = 0;
     std::unique_ptr<OffscreenContext> context_;

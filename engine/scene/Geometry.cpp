@@ -1,0 +1,38 @@
+#include "scene/Geometry.h"
+
+#include <glm/common.hpp>
+
+#include <array>
+
+namespace engine {
+
+Rect Rect::around(std::span<const Vec2> points)
+{
+    if (points.empty())
+        return {};
+    Vec2 low = points.front();
+    Vec2 high = low;
+    for (const Vec2 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, high - low};
+}
+
+bool Rect::contains(Vec2 point) const
+{
+    const Vec2 end = origin + size;
+    return size.x > 0 && size.y > 0 && point.x >= origin.x && point.x <= end.x && point.y >= origin.y &&
+           point.y <= end.y;
+}
+
+Rect transformed(const Transform& transform, const Rect& rect)
+{
+    const Vec2 low = rect.origin;
+    const Vec2 high = rect.origin + rect.size;
+    return Rect::around(std::array{transformed(transform, low), transformed(transform, Vec2{high.x, low.y}),
+                                   transformed(transform, high),
+                                   transformed(transform, Vec2{low.x, high.y})});
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "scene/SceneManager.h"
+
+#include "platform/Log.h"
+#include "scene/Transition.h"
+
+#include <utility>
+
+namespace engine {
+
+void SceneManager::push(Ref<Scene> scene)
+{
+    if (scene)
+        stack_.push_back(std::move(scene));
+}
+
+void SceneManager::replace(Ref<Scene> scene)
+{
+    if (!scene)
+        return;
+    if (stack_.empty())
+        logError("A scene was replaced while none was running");
+    else
+        stack_.pop_back();
+    push(std::move(scene));
+}
+
+void SceneManager::handOver(const Ref<Scene>& scene)
+{
+    if (handOver_)
+        handOver_(scene);
+    else
+        replace(scene);
+}
+
+bool SceneManager::takesInput() const
+{
+    return running_ && !paused_ && !changePending() && !dynamic_cast<Transition*>(running_.get());
+}
+
+void SceneManager::advance(double seconds)
+{
+    if (paused_)
+        return;
+    // Call-backs may change the tree, so the frame works on its own list of the nodes.
+    if (running_)
+        collect(running_);
+    const ActionHandle lastAction = ActionList::newest();
+    for (const Ref<Node>& node : live_) {
+        node->actions_.advance(seconds, lastAction);
+        node->update(static_cast<float>(seconds));
+    }
+    for (const Ref<Node>& node : live_)
+        node->timers_.advance(seconds, lastTimer_);
+    live_.clear();
+
+    if (changePending())
+        changeScene();
+}
+
+void SceneManager::collect(const Ref<Node>& node)
+{
+    live_.push_back(node);
+    for (const Ref<Node>& child : node->children())
+        collect(child);
+}
+
+void SceneManager::changeScene()
+{
+    Ref<Scene> outgoing = std::exchange(running_, stack_.back());
+    running_->removeFromParent();
+    if (auto* transition = dynamic_cast<Transition*>(running_.get()))
+        transition->begin(std::move(outgoing));
+    outgoing = nullptr;
+    if (observer_)
+        observer_(running_);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#include "OffscreenContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <stb_image_write.h>
+
+#include <stdexcept>
+
+namespace rehearse {
+
+std::array<int, 3> Screenshot::at(int x, int y) const
+{
+    const std::size_t first = 4 * (static_cast<std::size_t>(y) * width + x);
+    return {pixels.at(first), pixels.at(first + 1), pixels.at(first + 2)};
+}
+
+void Screenshot::save(const std::filesystem::path& file) const
+{
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(file.c_str(), width, height, 4, pixels.data(), 4 * width))
+        throw std::runtime_error("can't write " + file.string());
+}
+
+OffscreenContext::OffscreenContext(int width, int height)
+    : width_(width), height_(height),
+      display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr))
+{
+    const std::array wanted{
+        EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8,
+        EGL_NONE};
+    const std::array size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    const std::array version{EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    if (eglInitialize(display_, nullptr, nullptr) &&
+        eglChooseConfig(display_, wanted.data(), &config, 1, &found) && found == 1) {
+        surface_ = eglCreatePbufferSurface(display_, config, size.data());
+        context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, version.data());
+    }
+    if (!surface_ || !context_ || !eglMakeCurrent(display_, surface_, surface_, context_))
+        throw std::runtime_error("There is no OpenGL ES 2 here; install libegl-mesa0 and libgl1-mesa-dri.");
+}
+
+OffscreenContext::~OffscreenContext()
+{
+    if (eglGetCurrentContext() == context_)
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display_, context_);
+    eglDestroySurface(display_, surface_);
+}
+
+Screenshot OffscreenContext::read() const
+{
+    Screenshot shot{width_, height_, std::vector<std::uint8_t>(std::size_t{4} * width_ * height_)};
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    return shot;
+}
+
+} // namespace rehearse
