@@ -1,0 +1,176 @@
+"""The real player in a real window: player_test.py PLAYER STOCK_PACK, under xvfb-run."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+import numpy
+from PIL import ImageGrab
+
+PLAYER, PACK = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+RATE = 44100
+BYTES_PER_FRAME = 4
+PATIENCE = 90
+
+# Points on the game's 1024 by 768 screen, y up.
+PLAY_BUTTON = (502, 220)
+LEVEL_MODE = (726, 360)
+LION = (512, 384)
+ROAR = "SFX_Animal_Tap_1.mp3"
+
+
+def xdotool(*arguments):
+    return subprocess.check_output(["xdotool", *map(str, arguments)], text=True, timeout=PATIENCE)
+
+
+def size_of(window):
+    return tuple(map(int, re.search(r"(\d+)x(\d+)", xdotool("getwindowgeometry", window)).groups()))
+
+
+def click(window, point):
+    width, height = size_of(window)
+    x, y = point[0] * width // 1024, (768 - point[1]) * height // 768
+    xdotool("mousemove", "--window", window, x, y, "click", 1)
+
+
+def left_channel(raw):
+    return numpy.frombuffer(raw, "<i2", len(raw) // BYTES_PER_FRAME * 2)[::2].astype(float)
+
+
+def opening_of(name):
+    """The first half second of a sound of the pack, decoded without the player's help."""
+    wave = subprocess.check_output(["lame", "--quiet", "--decode", PACK / name, "-"])
+    raw = subprocess.check_output(f"sox -V1 -t wav - -t s16 -r {RATE} -c 2 -".split(), input=wave)
+    return left_channel(raw)[:RATE // 2]
+
+
+def level_of(sound, mix):
+    """How loud the sound is in the mix where it fits best: 1 at full volume, about 0 if it isn't there."""
+    size = len(mix) + len(sound)
+    fit = numpy.fft.irfft(numpy.fft.rfft(mix, size) * numpy.fft.rfft(sound, size).conj(), size)
+    return fit.max() / (sound @ sound)
+
+
+class PlayerTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.log_file = self.folder / "log"
+        self.mix_file = self.folder / "mix.raw"
+        self.log_position = 0
+        self.environment = {
+            **{name: os.environ[name] for name in ("DISPLAY", "XAUTHORITY")},
+            "XDG_DATA_HOME": str(self.folder),
+            "XDG_CACHE_HOME": str(self.folder),
+            "SDL_AUDIODRIVER": "disk",
+            "SDL_DISKAUDIOFILE": str(self.mix_file),
+        }
+
+    def start(self, *options):
+        with self.log_file.open("w") as log:
+            self.player = subprocess.Popen([PLAYER, "--verbose", *options], cwd=self.folder,
+                                           env=self.environment, stdout=log, stderr=log)
+        self.addCleanup(self.player.wait)
+        self.addCleanup(self.player.kill)
+
+    def quit(self):
+        self.player.terminate()
+        self.assertEqual(self.player.wait(PATIENCE), 0)
+
+    def log(self):
+        return self.log_file.read_text()
+
+    def mixed_so_far(self):
+        return self.mix_file.stat().st_size // BYTES_PER_FRAME
+
+    def wait_until(self, condition, what, doing=lambda: None):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            if self.player.poll() is not None or time.monotonic() > deadline:
+                self.fail(f"Never came: {what}. The log:\n{self.log()}")
+            doing()
+            time.sleep(0.25)
+
+    def wait_for(self, text, doing=lambda: None):
+        """Waits for the text to come in the log, after the one that was waited for last."""
+        self.wait_until(lambda: text in self.log()[self.log_position:], text, doing)
+        self.log_position = self.log().index(text, self.log_position) + len(text)
+
+    def test_clicks_lead_from_the_title_to_a_lion_that_roars(self):
+        self.start()
+        self.wait_for("Music: MAIN SCREEN.mp3")
+        window = xdotool("search", "--name", "^Pellowen$").strip()
+        self.assertEqual(size_of(window), (1280, 768))
+        self.wait_for("Effect: particle 1.mp3", lambda: click(window, PLAY_BUTTON))
+
+        xdotool("windowsize", "--sync", window, 640, 400)
+        self.wait_for("Music: LEVEL SCREEN.mp3")
+        before_the_level = self.mixed_so_far()
+        self.wait_for("Effect: particle 1.mp3", lambda: click(window, LEVEL_MODE))
+
+        # The level opens with the lion's cry and then its name, unasked.
+        self.wait_for("Effect: CharacterName1.mp3")
+        before_the_tap = self.mixed_so_far()
+        self.wait_for(f"Effect: {ROAR}", lambda: click(window, LION))
+        a_second_on = self.mixed_so_far() + RATE
+        self.wait_until(lambda: self.mixed_so_far() > a_second_on, "more sound")
+        self.assertGreater(len(set(ImageGrab.grab(xdisplay="").getdata())), 1000, "the window is blank")
+
+        xdotool("windowfocus", window)
+        self.wait_for("Music: LEVEL SCREEN.mp3", lambda: xdotool("key", "Escape"))
+        self.quit()
+
+        mix, roar = left_channel(self.mix_file.read_bytes()), opening_of(ROAR)
+        self.assertGreater(level_of(roar, mix[before_the_tap:a_second_on]), 0.8)
+        self.assertLess(level_of(roar, mix[:before_the_level]), 0.4)
+        self.assertGreater(level_of(opening_of("MAIN SCREEN.mp3"), mix[:before_the_level]), 0.8)
+        self.assertNotIn("Can't", self.log())
+        self.assertTrue((self.folder / "pellowen/settings.xml").exists())
+
+    def test_a_damaged_sound_costs_one_line_of_the_log(self):
+        title = (PACK / "PELLOWEN.mp3").read_bytes()
+        damaged = {"MAIN SCREEN.mp3": b"no sound" * 1000, "PELLOWEN.mp3": title[:len(title) // 2]}
+        pack = self.folder / "pack"
+        pack.mkdir()
+        for file in PACK.iterdir():
+            if file.name in damaged:
+                (pack / file.name).write_bytes(damaged[file.name])
+            else:
+                (pack / file.name).symlink_to(file)
+
+        self.start("--assets", "pack", "--settings", "mine.xml")
+        self.wait_until(lambda: all(name in self.log() for name in damaged), "both reports")
+        self.quit()
+        for name in damaged:
+            [line] = [line for line in self.log().splitlines() if name in line]
+            self.assertIn("Can't use", line)
+        self.assertTrue((self.folder / "mine.xml").exists())
+
+    def test_it_runs_without_an_audio_device(self):
+        self.environment["SDL_AUDIODRIVER"] = "none"
+        self.start()
+        self.wait_for("Playing without sound")
+        self.wait_until((self.folder / "pellowen/settings.xml").exists, "the start-up")
+        self.quit()
+
+    def test_what_keeps_it_from_starting_is_told_in_one_sentence(self):
+        no_gl = {"SDL_VIDEO_GL_DRIVER": "absent.so", "SDL_VIDEO_EGL_DRIVER": "absent.so"}
+        for options, changes, advice in [
+            (["--assets", "absent"], {}, '"absent": correct --assets'),
+            ([], {"DISPLAY": ""}, "set DISPLAY"),
+            ([], no_gl, "install your graphics driver"),
+        ]:
+            with self.subTest(advice):
+                result = subprocess.run([PLAYER, *options], cwd=self.folder, env=self.environment | changes,
+                                        capture_output=True, text=True, timeout=PATIENCE)
+                self.assertEqual(result.returncode, 1)
+                [line] = result.stderr.splitlines()
+                self.assertIn(advice, line)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])
