@@ -21,7 +21,7 @@ public:
     float number(const std::string& key, float fallback = 0) const
     {
         const float value = list_.number(key, fallback);
-        if (std::isnan(value) || std::abs(value) > largestNumber)
+        if (std::abs(value) > largestNumber)
             throw std::runtime_error(key + " is out of range");
         return value;
     }

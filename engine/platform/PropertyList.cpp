@@ -1,7 +1,7 @@
 #include "platform/PropertyList.h"
 
-#include "platform/Assets.h"
 #include "platform/Number.h"
+#include "platform/ParseAsset.h"
 
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -21,15 +21,7 @@ std::string scalarText(pugi::xml_node value)
 
 std::optional<PropertyList> PropertyList::load(const std::string& name)
 {
-    const std::optional<std::string> bytes = readAsset(name);
-    if (!bytes)
-        return std::nullopt;
-    try {
-        return parse(*bytes);
-    } catch (const std::runtime_error& error) {
-        reportBadAsset(name, error.what());
-        return std::nullopt;
-    }
+    return parseAsset(name, parse);
 }
 
 PropertyList PropertyList::parse(std::string_view xml)
