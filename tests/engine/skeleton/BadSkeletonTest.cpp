@@ -1,0 +1,101 @@
+#include "Puppet.h"
+
+#include "skeleton/Atlas.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+using BadSkeletonTest = Puppet;
+
+struct Damage {
+    std::string sound;
+    std::string damaged;
+    std::string reason;
+
+    std::string doneTo(std::string text) const
+    {
+        return text.replace(text.find(sound), sound.size(), damaged);
+    }
+};
+
+std::string repeated(const std::string& text, int count)
+{
+    std::string all;
+    while (count-- > 0)
+        all += text;
+    return all;
+}
+
+TEST_F(BadSkeletonTest, DamagedJsonIsRefusedWithItsReason)
+{
+    const Damage damages[] = {
+        {R"("animations")", "", "malformed"},
+        {R"({"name": "root"})", R"({"name": "root", "parent": "root"})", "unknown parent bone"},
+        {R"({"name": "root"})", repeated("[", 200000) + repeated("]", 200000), "expected an object"},
+        {R"({"name": "root"})", repeated("{},", 5000) + "{}", "too many"},
+        {R"("x": 100)", R"("x": 1e999)", "out of range"},
+        {R"("x": 100)", R"("x": 1e39)", "out of range"},
+        {R"("x": 100)", R"("x": "far")", "expected a number"},
+        {R"("bone": "hand")", R"("bone": "foot")", "unknown bone"},
+        {R"("path": "square")", R"("path": "circle")", "unknown region"},
+        {"[0, 1, 2]", "[0, 1, 3]", "corner is out of range"},
+        {"[0, 1, 2]", "[0, 1]", "middle of a triangle"},
+        {"[1, 0, 0, 0, 1,", "[1, 4, 0, 0, 1,", "bone is out of range"},
+        {"[1, 0, 0, 0, 1,", "[9999999, 0, 0, 0, 1,", "count of weights"},
+        {"1, 0, 0, 10, 1]", "1, 0, 0]", "too few vertices"},
+        {"[20]", "[1, 2, 3, 4, 5]", "longer than its mesh"},
+        {R"("offset": 2)", R"("offset": -2)", "deformation is out of range"},
+        {R"("offset": 1})", R"("offset": 2})", "draw order is out of range"},
+        {R"("offset": 1})", R"("offset": 1}, {"slot": "lamp"})", "twice"},
+        {R"({"time": 0}, {"time": 1,)", R"({"time": 2}, {"time": 1,)", "out of order"},
+        {"[0.5, 0, 1, 0.5]", "[0.5]", "curve"},
+        {"0000ffff", "blue", "colour"},
+    };
+    const Atlas atlas = Atlas::parse(atlas_);
+    for (const Damage& damage : damages)
+        EXPECT_THAT([&] { SkeletonData::parse(damage.doneTo(json_), atlas, 1); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(damage.reason)));
+}
+
+TEST_F(BadSkeletonTest, EachBadFileIsReportedOnceAndLeavesAnEmptyNode)
+{
+    assets_.write("cut.json", json_.substr(0, 500));
+    assets_.write("empty.atlas", "");
+    assets_.write("cut.atlas", atlas_.substr(0, atlas_.find("20, 20") + 2));
+    assets_.write("pageless.atlas", Damage{"red.png", "lost.png"}.doneTo(atlas_));
+    const std::array<std::string, 3> cases[] = {
+        {"lost.json", "puppet.atlas", "lost.json"}, {"cut.json", "puppet.atlas", "cut.json"},
+        {"lost.json", "lost.atlas", "lost.atlas"},  {"puppet.json", "empty.atlas", "empty.atlas"},
+        {"puppet.json", "cut.atlas", "cut.atlas"},  {"puppet.json", "pageless.atlas", "lost.png"},
+    };
+    for (const auto& [json, atlas, culprit] : cases) {
+        badAssets_.clear();
+        Skeleton* skeleton = scene().add(make<Skeleton>(loadSkeleton(json, atlas, 1)));
+        skeleton->setSkin("default");
+        skeleton->setAnimation(1, "slide", Play::looped);
+        frame();
+        EXPECT_FALSE(skeleton->box().contains({0, 0}));
+        EXPECT_THAT(engine_.fillBatch().vertices(), testing::IsEmpty());
+        EXPECT_THAT(badAssets_, testing::ElementsAre(culprit));
+    }
+}
+
+TEST_F(BadSkeletonTest, AnAttachmentThatOverflowsIsLeftOut)
+{
+    std::string bones = R"({"name": "root"})";
+    for (int link = 0; link < 8; ++link)
+        bones += R"(, {"scaleX": 1e7, "name": "root)" + repeated("+", link + 1) + R"(", "parent": "root)" +
+                 repeated("+", link) + "\"}";
+    const std::string chained = Damage{R"({"name": "root"})", bones}.doneTo(json_);
+    assets_.write("puppet.json", Damage{R"("bone": "hand")", R"("bone": "root++++++++")"}.doneTo(chained));
+    EXPECT_EQ(addPuppet().box().size, Vec2());
+    EXPECT_THAT(engine_.fillBatch().vertices(), testing::IsEmpty());
+    EXPECT_THAT(badAssets_, testing::IsEmpty());
+}
+
+} // namespace
