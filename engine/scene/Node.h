@@ -89,6 +89,12 @@ public:
 
     /// The action waits until the node is in the running scene.
     ActionHandle run(Action action) { return actions_.add(*this, std::move(action)); }
+    /// Stops this node's actions, then runs that one.
+    void runAlone(Action action)
+    {
+        stopActions();
+        run(std::move(action));
+    }
     void stop(ActionHandle handle) { actions_.stop(handle); }
     void stopActions() { actions_.stopAll(); }
     int actionCount() const { return actions_.count(); }
@@ -99,6 +105,13 @@ public:
     void scheduleOnce(void (Self::*operation)(), float delay)
     {
         schedule(operation, {.firstDelay = delay, .repeats = 0});
+    }
+    /// Drops the operation's pending timer, if any, so that the delay counts from now.
+    template <class Self>
+    void reschedule(void (Self::*operation)(), float delay)
+    {
+        unschedule(operation);
+        scheduleOnce(operation, delay);
     }
     template <class Self>
     void scheduleEvery(void (Self::*operation)(), float interval)

@@ -1,0 +1,163 @@
+#include "animals/Family.h"
+
+// clang-format off
+const std::vector<Member> family{
+    {"Bat", 63, 3, "Bat_body.png", {{300, 200}}, {2.5, 0}, {5, 5, 5}},
+    {"Bear", 17, 3, "Bear_Body.png", {{280, 520}}, {3, 0.3}, {1.6, 2, 3}},
+    {"Lion", 1, 3, "Lion_Body.png", {{640, 200}}, {3, 0}, {0.78, 0.78, 3}},
+
+    // Beaver
+
+    // Bee
+
+    // Bison
+
+    // Brontosaurus
+
+    // Bull
+
+    // Camel
+
+    // Canary
+
+    // Cat
+
+    // Caterpillar
+
+    // Chameleon
+
+    // Cow
+
+    // crocodile
+
+    // Crow
+
+    // Deer
+
+    // Dog
+
+    // Donkey
+
+    // Dragon
+
+    // DragonFly
+
+    // Duck
+
+    // Eagel
+
+    // Elephant
+
+    // Fish_New
+
+    // Flamingo
+
+    // Fox_Expression
+
+    // Frog
+
+    // Giraffe
+
+    // Goat
+
+    // Goose
+
+    // Gorilla
+
+    // GrassHopper
+
+    // Hedgehog
+
+    // Heron
+
+    // Hippo_Animal
+
+    // Horse
+
+    // Jaguar
+
+    // Jay
+
+    // Kangaroo
+
+    // Koala
+
+    // Lemur
+
+    // Leopard
+
+    // Monkey
+
+    // Newt
+
+    // Numbat
+
+    // Octopus
+
+    // Orca
+
+    // Ostrich
+
+    // Owl
+
+    // Panda
+
+    // Parrot
+
+    // Peacock
+
+    // Pelican
+
+    // Pig
+
+    // Pigeon
+
+    // Rabbit
+
+    // Raccon
+
+    // Rat
+
+    // Rhino
+
+    // Rooster
+
+    // Seagull
+
+    // SeaHorse
+
+    // Seal
+
+    // Sheep
+
+    // Skunk
+
+    // Snail
+
+    // Snake
+
+    // Squirrel
+
+    // Swordfish
+
+    // tarantula
+
+    // Taucan
+
+    // Tiger
+
+    // Turtle
+
+    // Walrus
+
+    // weasel
+
+    // Wildebeest
+
+    // Woodpeaker
+
+    // Yaffle
+
+    // Zebra
+};
+// clang-format on
