@@ -5,7 +5,7 @@
 
 namespace pellowen {
 
-void SceneSwitch::replace(Ref<Scene> scene)
+void SceneSwitch::replace(const Ref<Scene>& scene)
 {
     if (!scene)
         return;
@@ -17,7 +17,7 @@ void SceneSwitch::replace(Ref<Scene> scene)
     scene->setScaleY(settings().getFloat("Scale_Ratio"));
 }
 
-void SceneSwitch::push(Ref<Scene> scene)
+void SceneSwitch::push(const Ref<Scene>& scene)
 {
     if (!scene)
         return;

@@ -8,8 +8,8 @@ namespace pellowen {
 class SceneSwitch {
 public:
     /// Also stops the leaving scene's own actions and resets its vertical scale.
-    static void replace(Ref<Scene> scene);
-    static void push(Ref<Scene> scene);
+    static void replace(const Ref<Scene>& scene);
+    static void push(const Ref<Scene>& scene);
 };
 
 } // namespace pellowen
