@@ -10,7 +10,8 @@ namespace {
 using WorkList = std::vector<std::function<void()>>;
 
 std::mutex postedMutex;
-constinit WorkList posted;
+/// Never destroyed: under a host that never ends its engine, other threads may post while the process exits.
+WorkList& posted = *new WorkList;
 
 /// The work runs and is destroyed outside the lock, since either may post more.
 WorkList takePosted()
