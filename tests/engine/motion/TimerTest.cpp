@@ -1,0 +1,75 @@
+#include "platform/FrameQueue.h"
+#include "support/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+struct Clock : Node {
+    void tick() { ++ticks; }
+    void tickAgainSoon()
+    {
+        ++ticks;
+        scheduleOnce(&Clock::tickAgainSoon, 0);
+    }
+    void stopAll() { unscheduleAll(); }
+
+    int ticks = 0;
+};
+
+class Timers : public Stage {
+protected:
+    int ticksAfter(double seconds)
+    {
+        wait(seconds);
+        return clock_->ticks;
+    }
+
+    Clock* clock_ = scene().add(make<Clock>());
+};
+
+TEST_F(Timers, ARepeatCountGivesThatManyRunsAfterTheFirst)
+{
+    clock_->schedule(&Clock::tick, {.firstDelay = 1, .interval = 0.2f, .repeats = 3});
+    EXPECT_EQ(ticksAfter(0.98), 0);
+    EXPECT_EQ(ticksAfter(0.02), 1);
+    EXPECT_EQ(ticksAfter(0.4), 3);
+    EXPECT_EQ(ticksAfter(5), 4);
+}
+
+TEST_F(Timers, APendingTimerKeepsItsDueTimeAndTakesTheNewInterval)
+{
+    clock_->scheduleEvery(&Clock::tick, 1);
+    wait(0.5);
+    clock_->scheduleEvery(&Clock::tick, 2);
+    EXPECT_EQ(ticksAfter(0.5), 1);
+    EXPECT_EQ(ticksAfter(1.9), 1);
+    EXPECT_EQ(ticksAfter(0.1), 2);
+    clock_->reschedule(&Clock::tick, 3);
+    EXPECT_EQ(ticksAfter(2.9), 2);
+    EXPECT_EQ(ticksAfter(10), 3);
+}
+
+TEST_F(Timers, NoneFiresInTheFrameThatSetItOrAfterACallBackRemovedIt)
+{
+    postToFrameLoop([&] { clock_->scheduleOnce(&Clock::tickAgainSoon, 0); });
+    EXPECT_EQ(ticksAfter(Engine::frameInterval), 0);
+    EXPECT_EQ(ticksAfter(1), 60);
+
+    clock_->unscheduleAll();
+    clock_->scheduleOnce(&Clock::stopAll, 1);
+    clock_->scheduleOnce(&Clock::tick, 1);
+    EXPECT_EQ(ticksAfter(2), 60);
+}
+
+TEST_F(Timers, AStallOrAPauseCountsAsOneShortFrame)
+{
+    clock_->scheduleOnce(&Clock::tick, 0.1f);
+    engine_.advance(30);
+    sceneManager().pause();
+    EXPECT_EQ(ticksAfter(1), 0);
+    sceneManager().resume();
+    EXPECT_EQ(ticksAfter(0.09), 1);
+}
+
+} // namespace

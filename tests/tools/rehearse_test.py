@@ -1,0 +1,70 @@
+"""The rehearse program as a user runs it. The first argument is the program."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+REHEARSE = sys.argv.pop(1)
+
+
+def rehearse(script, *options):
+    return subprocess.run([REHEARSE, *options], input=script, capture_output=True, text=True)
+
+
+def events(script, *options):
+    return [json.loads(line) for line in rehearse(script, *options).stdout.splitlines()]
+
+
+class RehearseTest(unittest.TestCase):
+    def test_reports_scenes_and_sounds_and_stops_only_what_still_plays(self):
+        seen = events("animal Lion 3\nwait 1\ntap 300 100\nwait 0.8\ntap 300 100\nwait 9\ntap 300 100\n")
+        self.assertEqual(seen[:-1], [
+            {"t": 0, "event": "music", "file": "MAIN SCREEN111.mp3", "loop": True},
+            {"t": 0, "event": "scene", "name": "SplashScreen"},
+            {"t": 0.0167, "event": "scene", "name": "Lion"},
+            {"t": 1.0333, "event": "effect", "file": "SFX_Animal_Tap_1.mp3", "loop": False},
+            {"t": 1.85, "event": "stop", "file": "SFX_Animal_Tap_1.mp3"},
+            {"t": 1.85, "event": "effect", "file": "CharacterName1.mp3", "loop": False},
+        ])
+
+    def test_the_tree_tells_where_nodes_are_on_the_screen(self):
+        screen = events("level 1\nwait 2\ntree\n")[-1]["root"]["children"][0]
+        lion = next(node for node in screen["children"] if node["class"] == "Lion")
+        self.assertEqual((lion["x"], lion["y"], lion["z"], lion["anchor"]), (200, 180, 5, [0.5, 0.5]))
+        self.assertEqual(lion["box"], [262.4, 180, 819.2, 768])
+        self.assertEqual(lion["children"][0]["file"], "sedow.png")
+        self.assertIn("Lion", [node.get("text") for node in screen["children"]])
+
+    def test_a_seed_repeats_a_run_and_its_picture(self):
+        with tempfile.TemporaryDirectory() as folder:
+            shot = Path(folder, "a shot.png")
+            script = f"level 1\nwait 5\npause\nwait 1\nresume\nbanner 89\nwait 1\ntree\nshot {shot}\nback\n"
+            runs = [(rehearse(script, "--seed", seed).stdout, shot.read_bytes()) for seed in ("7", "7", "8")]
+            self.assertTrue(runs[0] == runs[1] != runs[2])
+            with Image.open(shot) as picture:
+                self.assertEqual(picture.size, (1024, 768))
+
+    def test_a_bad_command_ends_it_with_its_line_number(self):
+        for command in ("dance", "wait", "wait -1", "wait 1 2", "tap 1 x", "level 77", "animal Yeti 1",
+                        "back now", "shot /no/such/folder.png"):
+            with self.subTest(command):
+                result = rehearse(f"wait 0\n\n{command}\ntree\n")
+                self.assertEqual(result.returncode, 2)
+                self.assertIn("line 3", result.stderr)
+                self.assertNotIn('"tree"', result.stdout)
+
+    def test_an_empty_asset_folder_is_played_and_an_absent_one_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertIn({"t": 0, "event": "missing", "file": "Default.png"}, events("", "--assets", folder))
+        result = rehearse("", "--assets", folder)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("--assets", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
