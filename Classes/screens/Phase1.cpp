@@ -147,7 +147,7 @@ void Phase1::AnimalNameVocal()
 {
     audio().stopEffect(voiceId_);
     voiceId_ = audio().playEffect("CharacterName" + std::to_string(soundNumber_) + ".mp3");
-    nameLabel_->run(sequence(pulse(1, 1.1f, 0.2f), delay(0.2f)));
+    nameLabel_->run(sequence(pulse(1.1f, 0.2f), delay(0.2f)));
 }
 
 void Phase1::BirdRun()
@@ -176,15 +176,15 @@ void Phase1::touchBegan(Vec2 touch)
     trees_[2].answer(point);
     rainbow_.answer(point);
 
-    if (hits(point, btnNext_)) {
+    if (hits(point, {btnNext_})) {
         stepLevel(*btnNext_, +1);
         backdrop_->stopActions();
-    } else if (hits(point, btnPrevious_) && btnPrevious_->opacity() == 255) {
+    } else if (hits(point, {btnPrevious_}) && btnPrevious_->opacity() == 255) {
         stepLevel(*btnPrevious_, -1);
-    } else if (!nameLabel_->busy() && !backdrop_->busy() && hits(point, nameLabel_)) {
+    } else if (!nameLabel_->busy() && !backdrop_->busy() && hits(point, {nameLabel_})) {
         audio().stopAllEffects();
         AnimalNameVocal();
-    } else if (hits(point, flower_) && !bee_->busy()) {
+    } else if (hits(point, {flower_}) && !bee_->busy()) {
         callBee();
     }
 }
@@ -199,7 +199,7 @@ void Phase1::backKeyPressed()
 void Phase1::stepLevel(Sprite& arrow, int step)
 {
     leavePlayMode(*this, *P1_setting);
-    arrow.run(pulse(1, 1.1f, 0.1f));
+    arrow.run(pulse(1.1f, 0.1f));
     P1Which_Level += step;
     logDebug("which level==>%d", P1Which_Level);
     if (P1Which_Level > levelCount)
@@ -213,7 +213,7 @@ void Phase1::callBee()
 {
     beeBuzzId_ = audio().loopEffect("BEE.mp3");
     scheduleOnce(&Phase1::BeeSoundStop, 7.5f);
-    flower_->run(pulse(1, 1.1f, 0.2f));
+    flower_->run(pulse(1.1f, 0.2f));
 
     const Action faceLeft = scaleTo({0.6f, 0.6f}, 0);
     const Action faceRight = scaleTo({-0.6f, 0.6f}, 0);

@@ -119,9 +119,9 @@ void Phase2::touchBegan(Vec2 touch)
 {
     const Vec2 point = toLocal(touch);
     if (!rainbow_.answer(point)) {
-        if (hits(point, btnNext_))
+        if (hits(point, {btnNext_}))
             return pressNext();
-        if (hits(point, carrot_) && !carrot_->busy())
+        if (hits(point, {carrot_}) && !carrot_->busy())
             pullCarrot();
     }
     trees_[0].answer(point);
@@ -141,7 +141,7 @@ void Phase2::backKeyPressed()
 void Phase2::pressNext()
 {
     leavePlayMode(*this, *P2_Setting);
-    btnNext_->run(backOut(pulse(1, 1.15f, 0.3f)));
+    btnNext_->run(backOut(pulse(1.15f, 0.3f)));
     shownGroups.mark(selectedGroup_);
     ++cntTapNext;
     scheduleOnce(&Phase2::Next_Previous_Click, 0.6f);

@@ -131,7 +131,7 @@ void Phase3::nextAnimal()
 void Phase3::touchBegan(Vec2 touch)
 {
     const Vec2 point = toLocal(touch);
-    if (hits(point, btnNext_))
+    if (hits(point, {btnNext_}))
         pressNext();
     else if (!tapTree(point))
         rainbow_.answer(point);
@@ -154,7 +154,7 @@ void Phase3::backKeyPressed()
 void Phase3::pressNext()
 {
     leavePlayMode(*this, *P3_Setting);
-    btnNext_->run(pulse(1, 1.1f, 0.1f));
+    btnNext_->run(pulse(1.1f, 0.1f));
     shownGroups.mark(selectedCharacter_);
     ++cntTapNext;
     scheduleOnce(&Phase3::nextAnimal, 0.8f);

@@ -57,7 +57,7 @@ Rainbow::Rainbow(Layer& screen, Vec2 position, int z)
 
 bool Rainbow::answer(Vec2 point)
 {
-    if (!hits(point, sprite_) || sprite_->busy())
+    if (!hits(point, {sprite_}) || sprite_->busy())
         return false;
     sprite_->run(sequence(fadeTo(255, 1), delay(0.8f), fadeTo(100, 1)));
     return true;
@@ -75,10 +75,10 @@ Tree::Tree(Layer& screen, const std::string& file, Vec2 foot, Options options)
 
 bool Tree::answer(Vec2 point, const std::string& sound)
 {
-    if (!hits(point, sprite_) || sprite_->actionCount() != actionsAtRest_)
+    if (!hits(point, {sprite_}) || sprite_->actionCount() != actionsAtRest_)
         return false;
     audio().playEffect(sound);
-    sprite_->run(pulse(scale_, scale_ + 0.1f, 0.2f));
+    sprite_->run(sequence(scaleTo(scale_ + 0.1f, 0.2f), scaleTo(scale_, 0.2f)));
     return true;
 }
 

@@ -34,11 +34,6 @@ void circleFadeTo(Ref<Scene> scene, float seconds)
     SceneSwitch::replace(CircleFadeTransition::create(seconds, std::move(scene)));
 }
 
-Action pulse(float rest, float peak, float seconds)
-{
-    return sequence(scaleTo(peak, seconds), scaleTo(rest, seconds));
-}
-
 Action popFrom(float scale)
 {
     return sequence(scaleTo(scale, 0), backOut(scaleTo(1, 0.5f)));
@@ -46,7 +41,7 @@ Action popFrom(float scale)
 
 Action sway(float degrees, float seconds, float pause)
 {
-    return forever(delay(pause), rotateTo(degrees, seconds), rotateTo(-degrees, seconds));
+    return forever(delay(pause), rock(degrees, -degrees, seconds));
 }
 
 } // namespace pellowen

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "kit/Moves.h"
+#include "kit/Touch.h"
 
 namespace pellowen {
 
@@ -16,14 +18,6 @@ void circleFadeTo(Ref<Scene> scene, float seconds);
 
 inline constexpr const char* buttonClick = "Other button.mp3";
 
-/// Whether the point, in the space of the node's parent, lies in the node's box.
-inline bool hits(Vec2 point, const Node* node)
-{
-    return node->box().contains(point);
-}
-
-/// Grows or shrinks from the resting scale to the peak and back, in that many seconds each way.
-Action pulse(float rest, float peak, float seconds);
 /// Jumps to that scale and springs back to full size.
 Action popFrom(float scale);
 /// Rocks without end, first to that angle, in that many seconds each way.

@@ -94,7 +94,7 @@ void Second_Screen::touchBegan(Vec2 touch)
 {
     if (isMultiLanguagePopupOpen)
         return;
-    const auto tapped = [point = toLocal(touch)](const Sprite* sprite) { return hits(point, sprite); };
+    const auto tapped = [point = toLocal(touch)](const Sprite* sprite) { return hits(point, {sprite}); };
     if (tapped(backButton_))
         pressBack();
     else if (std::ranges::any_of(leftHitShapes_, tapped))

@@ -19,7 +19,7 @@ public:
 
 private:
     enum class Target { title, zoo, levels };
-    /// Invisible boxes that take the taps for a picture, whose own box overlaps the other picture's.
+    /// Invisible boxes that take the taps for a picture, which is no rectangle.
     using HitShapes = std::array<Sprite*, 4>;
 
     HitShapes addHitShapes(Vec2 barOffset, Vec2 spotOffset);

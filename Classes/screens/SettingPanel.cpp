@@ -67,7 +67,7 @@ void SettingPanel::ActionOnSettingPanel(MenuItem& item)
     } else {
         circleFadeTo(item.tag() == previous ? Phase3::scene() : Phase1::scene(), 1.5f);
     }
-    item.run(pulse(1, 0.9f, 0.1f));
+    item.run(pulse(0.9f, 0.1f));
     playAlone(buttonClick);
 }
 

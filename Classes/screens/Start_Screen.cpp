@@ -165,8 +165,8 @@ void Start_Screen::btn_effect()
 
 void Start_Screen::title_ideal()
 {
-    titleBoard_->run(sequence(delay(2), repeat(2, pulse(1, 0.9f, 0.2f)), delay(0.2f),
-                              jumpBy({0, 0}, 10, 3, 1), rotateTo(-5, 1), rotateTo(5, 1), rotateTo(0, 1)));
+    titleBoard_->run(sequence(delay(2), repeat(2, pulse(0.9f, 0.2f)), delay(0.2f), jumpBy({0, 0}, 10, 3, 1),
+                              rotateTo(-5, 1), rotateTo(5, 1), rotateTo(0, 1)));
 }
 
 void Start_Screen::ScaleMyView()
@@ -186,16 +186,16 @@ void Start_Screen::touchBegan(Vec2 touch)
     if (isMultiLanguagePopupOpen)
         return;
     const Vec2 point = toLocal(touch);
-    if (hits(point, musicToggle_))
+    if (hits(point, {musicToggle_}))
         toggleMusic();
-    else if (hits(point, effectsToggle_))
+    else if (hits(point, {effectsToggle_}))
         toggleEffects();
-    else if (hits(point, playButton_))
+    else if (hits(point, {playButton_}))
         pressPlay();
     else
         tapFigure(point);
 
-    if (hits(point, titleBoard_) && titleBoard_->opacity() == 255)
+    if (hits(point, {titleBoard_}) && titleBoard_->opacity() == 255)
         tapTitle();
 }
 

@@ -21,7 +21,7 @@ TitleFigure::TitleFigure(Layer& screen, const std::string& name, const std::stri
 
 bool TitleFigure::answer(Vec2 point, const std::string& animation, float busySeconds)
 {
-    if (!hits(point, figure_) || figure_->opacity() != 255)
+    if (!hits(point, {figure_}) || figure_->opacity() != 255)
         return false;
     figure_->setOpacity(busyOpacity);
     figure_->run(sequence(delay(busySeconds), fadeTo(255, 0)));
