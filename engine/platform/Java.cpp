@@ -53,7 +53,7 @@ public:
 
         std::vector<jvalue> values;
         for (const JavaArgument& argument : arguments) {
-            values.push_back(std::visit([this](const auto& value) { return toJava(value); }, argument));
+            values.push_back(std::visit([&](const auto& value) { return toJava(value); }, argument));
             if (env_->ExceptionCheck())
                 return false;
         }
