@@ -25,6 +25,8 @@ Window::Window(bool fullscreen)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX, a missing driver ends the process inside Xlib, before anything can be explained.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     openDisplay();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

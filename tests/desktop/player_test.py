@@ -158,7 +158,7 @@ class PlayerTest(unittest.TestCase):
         self.quit()
 
     def test_what_keeps_it_from_starting_is_told_in_one_sentence(self):
-        no_gl = {"SDL_VIDEO_GL_DRIVER": "absent.so", "SDL_VIDEO_EGL_DRIVER": "absent.so"}
+        no_gl = {"LIBGL_DRIVERS_PATH": "absent", "EGL_LOG_LEVEL": "fatal"}
         for options, changes, advice in [
             (["--assets", "absent"], {}, '"absent": correct --assets'),
             ([], {"DISPLAY": ""}, "set DISPLAY"),
