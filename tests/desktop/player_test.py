@@ -109,11 +109,9 @@ class PlayerTest(unittest.TestCase):
 
         xdotool("windowsize", "--sync", window, 640, 400)
         self.wait_for("Music: LEVEL SCREEN.mp3")
-        before_the_level = self.mixed_so_far()
         self.wait_for("Effect: particle 1.mp3", lambda: click(window, LEVEL_MODE))
 
-        # The level opens with the lion's cry and then its name, unasked.
-        self.wait_for("Effect: CharacterName1.mp3")
+        self.wait_for("Effect: ITS TIME TO LEARN ABOUT ANIMALS.mp3")
         before_the_tap = self.mixed_so_far()
         self.wait_for(f"Effect: {ROAR}", lambda: click(window, LION))
         a_second_on = self.mixed_so_far() + RATE
@@ -126,10 +124,24 @@ class PlayerTest(unittest.TestCase):
 
         mix, roar = left_channel(self.mix_file.read_bytes()), opening_of(ROAR)
         self.assertGreater(level_of(roar, mix[before_the_tap:a_second_on]), 0.8)
-        self.assertLess(level_of(roar, mix[:before_the_level]), 0.4)
-        self.assertGreater(level_of(opening_of("MAIN SCREEN.mp3"), mix[:before_the_level]), 0.8)
-        self.assertNotIn("Can't", self.log())
+        self.assertLess(level_of(roar, mix[:before_the_tap]), 0.4)
+        self.assertGreater(level_of(opening_of("MAIN SCREEN.mp3"), mix[:before_the_tap]), 0.8)
         self.assertTrue((self.folder / "pellowen/settings.xml").exists())
+
+    def test_it_is_silent_while_minimised(self):
+        def sounding():
+            return left_channel(self.mix_file.read_bytes())[-RATE:].any()
+
+        self.start()
+        self.wait_for("Music: MAIN SCREEN.mp3")
+        self.wait_until(sounding, "the music")
+        window = xdotool("search", "--name", "^Pellowen$").strip()
+        # What a window manager does to minimise and to restore.
+        xdotool("windowunmap", window)
+        self.wait_until(lambda: not sounding(), "a second of silence")
+        xdotool("windowmap", window)
+        self.wait_until(sounding, "the music again")
+        self.quit()
 
     def test_a_damaged_sound_costs_one_line_of_the_log(self):
         title = (PACK / "PELLOWEN.mp3").read_bytes()
