@@ -9,11 +9,9 @@
 
 namespace engine {
 
-enum class Play { once, looped };
-
 class Skeleton : public Node {
 public:
-    using Play = engine::Play;
+    enum class Play { once, looped };
 
     /// Without data the node is empty and has no box.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);

@@ -8,6 +8,8 @@
 /// In the set-up pose it is a red square, 20 across, around (150, 0).
 class Puppet : public Stage {
 protected:
+    using Play = engine::Skeleton::Play;
+
     Puppet()
     {
         writePicture("red.png", 100, 100, {255, 0, 0, 255});
