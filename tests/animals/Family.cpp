@@ -3,7 +3,7 @@
 // clang-format off
 const std::vector<Member> family{
     {"Bat", 63, 3, "Bat_body.png", {{300, 200}}, {2.5, 0}, {5, 5, 5}},
-    {"Bear", 17, 3, "Bear_Body.png", {{280, 520}}, {3, 0.3}, {1.6, 2, 3}},
+    {"Bear", 17, 3, "Bear_Body.png", {{160, 520}}, {3, 0.3}, {1.6, 2, 3}},
     {"Lion", 1, 3, "Lion_Body.png", {{640, 200}}, {3, 0}, {0.78, 0.78, 3}},
 
     // Beaver
