@@ -14,15 +14,15 @@ const std::vector<Member> family{
 
     // Brontosaurus
 
-    // Bull
+    {"Bull", 73, 3, "Bull_Body.png", {{300, 480}}, {2.5, 0}, {2.5, 2.5, 3.5}},
 
-    // Camel
+    {"Camel", 18, 2, "Camal_BODY.png", {{308, 575}}, {3, 0}, {2, 2, 3.5}},
 
-    // Canary
+    {"Canary", 67, 3, "Canary_Body.png", {{680, 520}}, {2.5, 0}, {3, 3, 4}},
 
-    // Cat
+    {"Cat", 10, 3, "Cat_Body.png", {{500, 600}}, {3, 0}, {2.5, 2.5, 2.5}},
 
-    // Caterpillar
+    {"Caterpillar", 54, 3, "Caterpiller_body_2.png", {{500, 400}}, {2.5, 0}, {2, 2, 3}},
 
     // Chameleon
 
