@@ -56,7 +56,7 @@ const std::vector<Member> family{
 
     // Frog
 
-    // Giraffe
+    {"Giraffe", 11, 3, "Giraffe_Front_L1_part2.png", {{30, 30}}, {3, 0}, {3, 3, 3}},
 
     // Goat
 
