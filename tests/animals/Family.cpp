@@ -54,15 +54,15 @@ const std::vector<Member> family{
 
     // Fox_Expression
 
-    // Frog
+    {"Frog", 46, 3, "Frog_Head.png", {{680, 330}}, {2.5, 0.3}, {2, 2, 3}},
 
     {"Giraffe", 11, 3, "Giraffe_Front_L1_part2.png", {{30, 30}}, {3, 0}, {3, 3, 3}},
 
-    // Goat
+    {"Goat", 32, 2, "Goat_UP_Horn.png", {{30, 30}}, {3, 0.3}, {2, 2, 3}},
 
-    // Goose
+    {"Goose", 80, 2, "Goose_body.png", {{430, 120}}, {2.5, 0}, {1.5, 1.5, 3.5}},
 
-    // Gorilla
+    {"Gorilla", 42, 3, "Gorilla_10_Body.png", {{300, 200}}, {2.5, 0.3}, {2, 2, 3}},
 
     // GrassHopper
 
