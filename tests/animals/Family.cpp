@@ -56,7 +56,7 @@ const std::vector<Member> family{
 
     {"Frog", 46, 3, "Frog_Head.png", {{680, 330}}, {2.5, 0.3}, {2, 2, 3}},
 
-    {"Giraffe", 11, 3, "Giraffe_Front_L1_part2.png", {{30, 30}}, {3, 0}, {3, 3, 3}},
+    {"Giraffe", 11, 3, "Giraffe_Front_L1_part2.png", {{30, 30}}, {3, 0}, {3, 3, 3}, {"Giraffe_blink.png", "Giraffe_Eye_lash.png"}},
 
     {"Goat", 32, 2, "Goat_UP_Horn.png", {{30, 30}}, {3, 0.3}, {2, 2, 3}},
 

@@ -20,4 +20,25 @@ TEST(Giraffe, OneTapWalksFourStepsOnAlternateLegs)
     EXPECT_EQ(steps, "1212--");
 }
 
+TEST(Giraffe, EachTapDecidesAnewWhetherItGoesOnBlinking)
+{
+    Game game;
+    game->showAnimal("Giraffe", 3);
+    game->wait(0.1);
+    const auto* lid = Game::find("Giraffe_blink.png");
+
+    std::string moods;
+    for (int taps = 0; taps < 30; ++taps) {
+        game.tapOn("Giraffe_Body.png");
+        game->wait(5);
+        bool blinked = false;
+        for (int looks = 0; looks < 20; ++looks) {
+            game->wait(0.1);
+            blinked |= lid->visible();
+        }
+        moods += blinked ? 'b' : '-';
+    }
+    EXPECT_THAT(moods, testing::HasSubstr("-b"));
+}
+
 } // namespace
