@@ -24,15 +24,15 @@ const std::vector<Member> family{
 
     {"Caterpillar", 54, 3, "Caterpiller_body_2.png", {{500, 400}}, {2.5, 0}, {2, 2, 3}},
 
-    // Chameleon
+    {"Chameleon", 19, 3, "Chameleon_Eyeball_Brown.png", {{800, 420}}, {3, 0}, {1.5, 2, 3}},
 
-    // Cow
+    {"Cow", 21, 3, "COW_0016_Body.png", {{360, 500}}, {3, 0}, {3, 3, 3}},
 
-    // crocodile
+    {"crocodile", 8, 3, "crocodile_Close_Mouth.png", {{350, 280}}, {3, 0}, {2.5, 2.5, 2.5}},
 
-    // Crow
+    {"Crow", 65, 3, "Crow__0004_body.png", {{720, 370}}, {0, 0}, {1.5, 2, 3}},
 
-    // Deer
+    {"Deer", 24, 3, "Deer_Body.png", {{410, 80}}, {3, 0}, {2.5, 2.5, 3}},
 
     // Dog
 
