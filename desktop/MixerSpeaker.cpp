@@ -1,8 +1,8 @@
 #include "MixerSpeaker.h"
 
-#include "Mp3.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Mp3.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,11 +97,11 @@ void MixerSpeaker::setEffectsVolume(float volume)
 void MixerSpeaker::playMusic(const std::string& file, bool loop)
 {
     music_.reset();
-    std::optional<std::string> bytes = readMp3(file);
-    if (!bytes)
+    std::optional<engine::Mp3> mp3 = engine::Mp3::load(file);
+    if (!mp3)
         return;
     engine::logDebug("Music: %s", file.c_str());
-    musicBytes_ = std::move(*bytes);
+    musicBytes_ = std::move(mp3->bytes);
     SDL_RWops* stream = SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size()));
     music_.reset(Mix_LoadMUSType_RW(stream, MUS_MP3, 1));
     if (!music_ || Mix_PlayMusic(music_.get(), loop ? forever : 0) != 0)

@@ -1,7 +1,7 @@
 #include "SoundCache.h"
 
-#include "Mp3.h"
 #include "platform/Assets.h"
+#include "platform/Mp3.h"
 
 #include <algorithm>
 
@@ -13,10 +13,11 @@ constexpr std::size_t capacityBytes = std::size_t{16} << 20;
 
 Sound decode(const std::string& file)
 {
-    const std::optional<std::string> bytes = readMp3(file);
-    if (!bytes)
+    const std::optional<engine::Mp3> mp3 = engine::Mp3::load(file);
+    if (!mp3)
         return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3->bytes.data(), static_cast<int>(mp3->bytes.size())), 1);
     if (!chunk) {
         engine::reportBadAsset(file, Mix_GetError());
         return nullptr;

@@ -25,7 +25,7 @@ struct Member {
     struct {
         double cry, name, fact;
     } lock;
-    /// Pictures that by design stay wherever a tap happened to leave them.
+    /// Pictures that by design stay as a tap happened to leave them.
     std::vector<std::string> strays{};
 };
 

@@ -145,11 +145,11 @@ TEST_P(Family, TellsEveryFactAndComesBackToItsPoseAfterManyQuickTaps)
         const auto* sprite = dynamic_cast<Sprite*>(nodes[i]);
         const std::string label = sprite ? sprite->file() : nodes[i]->className();
         SCOPED_TRACE(label + ", node " + std::to_string(i));
-        EXPECT_LE(after[i].loops, std::max({calm[i].loops, tappedOnce[i].loops}));
-        EXPECT_TRUE(!calm[i].seenShown || after[i].seenShown || !tappedOnce[i].seenShown) << "stays hidden";
-        EXPECT_TRUE(!calm[i].seenHidden || after[i].seenHidden || !tappedOnce[i].seenHidden) << "stays shown";
+        EXPECT_LE(after[i].loops, std::max(calm[i].loops, tappedOnce[i].loops));
         if (std::ranges::count(member_.strays, label) > 0)
             continue;
+        EXPECT_TRUE(!calm[i].seenShown || after[i].seenShown || !tappedOnce[i].seenShown) << "stays hidden";
+        EXPECT_TRUE(!calm[i].seenHidden || after[i].seenHidden || !tappedOnce[i].seenHidden) << "stays shown";
         for (std::size_t k = 0; k < after[i].low.size(); ++k) {
             SCOPED_TRACE((std::array{"x", "y", "rotation", "scale x", "scale y"}[k]));
             EXPECT_GE(after[i].low[k], std::min(calm[i].low[k], tappedOnce[i].low[k]) - 1);

@@ -1,29 +1,8 @@
 #include "ReportingSpeaker.h"
 
-#include "platform/Assets.h"
-
-#include <mpg123.h>
+#include "platform/Mp3.h"
 
 namespace rehearse {
-namespace {
-
-double mp3Seconds(const std::string& bytes)
-{
-    const std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> reader(mpg123_new(nullptr, nullptr),
-                                                                          &mpg123_delete);
-    mpg123_param(reader.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-    mpg123_open_feed(reader.get());
-    mpg123_feed(reader.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    double seconds = 0;
-    for (;;) {
-        const int status = mpg123_framebyframe_next(reader.get());
-        if (status != MPG123_OK && status != MPG123_NEW_FORMAT)
-            return seconds;
-        seconds += mpg123_tpf(reader.get());
-    }
-}
-
-} // namespace
 
 void ReportingSpeaker::advance(double seconds)
 {
@@ -73,13 +52,8 @@ void ReportingSpeaker::playMusic(const std::string& file, bool loop)
 double ReportingSpeaker::lengthOf(const std::string& file)
 {
     const auto [entry, isNew] = lengths_.try_emplace(file, 0);
-    if (!isNew)
-        return entry->second;
-    if (const auto bytes = engine::readAsset(file)) {
-        entry->second = mp3Seconds(*bytes);
-        if (entry->second <= 0)
-            engine::reportBadAsset(file, "not an MP3 sound");
-    }
+    if (isNew)
+        entry->second = engine::Mp3::load(file).value_or(engine::Mp3{}).seconds;
     return entry->second;
 }
 

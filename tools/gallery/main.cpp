@@ -1,0 +1,79 @@
+// gallery FILE.jpg: one picture of all the animals, ten to a row, from shots of the real game.
+#include "Animals.h"
+#include "Rehearsal.h"
+
+#include <stb_image_resize.h>
+#include <stb_image_write.h>
+
+#include <iostream>
+
+using namespace pellowen;
+
+namespace {
+
+constexpr int columns = 10;
+constexpr int cell = 240;
+constexpr int side = rehearse::Rehearsal::height;
+
+void collectCorners(const Node& node, std::vector<Vec2>& corners)
+{
+    if (!node.visible())
+        return;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->file() != "sedow.png") {
+        const Rect box = transformed(node.toScreen(), node.bounds());
+        corners.insert(corners.end(), {box.origin, box.origin + box.size});
+    }
+    for (const Ref<Node>& child : node.children())
+        collectCorners(*child, corners);
+}
+
+/// The animal fills the square at the left of the shot.
+rehearse::Screenshot portrait(rehearse::Rehearsal& game, const AnimalClass& animal, Color background)
+{
+    game.showAnimal(std::string(animal.name), 3);
+    // Some open with a blink.
+    game.wait(0.45);
+    Scene& scene = *sceneManager().running();
+    std::vector<Vec2> corners;
+    collectCorners(scene, corners);
+    const Rect extent = Rect::around(corners);
+    const float scale = 0.96f * side / std::max({extent.size.x, extent.size.y, 1.0f});
+    scene.add(make<ColorLayer>(Vec2(8000), background, 255), -1)->setPosition(Vec2(-4000));
+    scene.setAnchor({0, 0});
+    scene.setScale(scale);
+    scene.setPosition(Vec2(side / 2) - extent.centre() * scale);
+    return game.shot();
+}
+
+bool writeGallery(const char* file)
+{
+    rehearse::Rehearsal game({.assets = STOCK_PACK}, nullptr);
+    const int rows = static_cast<int>(animalClasses().size() + columns - 1) / columns;
+    constexpr int stride = 4 * columns * cell;
+    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(stride) * rows * cell, 255);
+    for (int i = 0; const AnimalClass& animal : animalClasses()) {
+        const int row = i / columns;
+        const int column = i++ % columns;
+        const auto shot =
+            portrait(game, animal, (row + column) % 2 ? Color{214, 238, 250} : Color{226, 244, 205});
+        stbir_resize_uint8(shot.pixels.data(), side, side, 4 * shot.width,
+                           &sheet[(rows - 1 - row) * cell * stride + 4 * column * cell], cell, cell, stride,
+                           4);
+    }
+    stbi_flip_vertically_on_write(1);
+    return stbi_write_jpg(file, columns * cell, rows * cell, 4, sheet.data(), 88) != 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        if (argc == 2 && writeGallery(argv[1]))
+            return 0;
+        std::cerr << "Name a JPEG file that can be written: gallery FILE.jpg\n";
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return 1;
+}
