@@ -117,6 +117,16 @@ TEST_F(Drawing, IsTheSameInANewContextEvenForTexturesThatLeftTheCache)
     EXPECT_TRUE(draw().pixels == before.pixels);
 }
 
+TEST_F(Drawing, AnEmptiedCacheFreesWhatNoNodeShowsAndSharesTheRest)
+{
+    put(&scene(), "red.png", {100, 100});
+    const std::weak_ptr shown = textureCache().get("red.png");
+    const std::weak_ptr unused = textureCache().get("green.png");
+    textureCache().clear();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(textureCache().get("red.png"), shown.lock());
+}
+
 TEST_F(Drawing, ThePlainFadeGoesThroughBlack)
 {
     sceneManager().replace(make<FadeTransition>(1.0f, Scene::of(make<ColorLayer>(Vec2{99, 99}, white, 255))));
