@@ -64,15 +64,15 @@ const std::vector<Member> family{
 
     {"Gorilla", 42, 3, "Gorilla_10_Body.png", {{300, 200}}, {2.5, 0.3}, {2, 2, 3}},
 
-    // GrassHopper
+    {"GrassHopper", 4, 3, "Grasshoper_Face.png", {{420, 580}}, {3, 0}, {1.2, 1.2, 3.5}},
 
-    // Hedgehog
+    {"Hedgehog", 78, 2, "Hedgehog_face.png", {{540, 410}}, {2.5, 0}, {1.5, 1.5, 3.5}},
 
-    // Heron
+    {"Heron", 61, 3, "Heron_Body.png", {{470, 200}}, {2.5, 0.3}, {2, 2, 3.3}},
 
-    // Hippo_Animal
+    {"Hippo_Animal", 5, 3, "Hippo_Face.png", {{270, 150}}, {3, 0}, {3, 3, 2.5}},
 
-    // Horse
+    {"Horse", 33, 3, "Horse_Body.png", {{690, 330}}, {3, 0}, {4.5, 4.5, 4.5}},
 
     // Jaguar
 
