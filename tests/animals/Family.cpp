@@ -6,13 +6,13 @@ const std::vector<Member> family{
     {"Bear", 17, 3, "Bear_Body.png", {{160, 520}}, {3, 0.3}, {1.6, 2, 3}},
     {"Lion", 1, 3, "Lion_Body.png", {{640, 200}}, {3, 0}, {0.78, 0.78, 3}},
 
-    // Beaver
+    {"Beaver", 60, 3, "Beaver_0006_Beaver-copy.png", {{660, 320}}, {2.5, 0}, {2.5, 2.5, 3}},
 
-    // Bee
+    {"Bee", 16, 3, "Bee_Body.png", {{445, 295}}, {3, 0}, {4.5, 4.5, 4.5}},
 
-    // Bison
+    {"Bison", 27, 2, "Bison_Body.png", {{660, 300}}, {3, 0}, {4.5, 4.5, 4.5}},
 
-    // Brontosaurus
+    {"Brontosaurus", 28, 2, "Brontosaurus_body.png", {{760, 500}}, {3, 0}, {3, 3, 3}},
 
     {"Bull", 73, 3, "Bull_Body.png", {{300, 480}}, {2.5, 0}, {2.5, 2.5, 3.5}},
 
