@@ -84,17 +84,17 @@ const std::vector<Member> family{
 
     // Lemur
 
-    // Leopard
+    {"Leopard", 7, 2, "leopard_Body.png", {{-100, 300}}, {3, 0}, {2.2, 3, 3.5}},
 
-    // Monkey
+    {"Monkey", 20, 3, "Monkey_face.png", {{700, 200}}, {3, 0}, {2.2, 2, 3}},
 
-    // Newt
+    {"Newt", 75, 2, "newt_0006_Layer_body.png", {{40, 380}}, {2.5, 0}, {16.3, 16.3, 16.3}},
 
-    // Numbat
+    {"Numbat", 0, 0, "NumBat_Boady.png", {{400, 320}}, {0, 0}, {1.5, 1.5, 1.5}},
 
-    // Octopus
+    {"Octopus", 50, 3, "Octopus_Face.png", {{487, 280}}, {3, 0.3}, {4, 4, 4}},
 
-    // Orca
+    {"Orca", 34, 3, "Orca_Body.png", {{780, 320}}, {3, 0.3}, {3.2, 3.2, 3.2}},
 
     // Ostrich
 
