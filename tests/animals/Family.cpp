@@ -150,14 +150,14 @@ const std::vector<Member> family{
 
     // Walrus
 
-    // weasel
+    {"weasel", 22, 2, "weasel__0012_Body.png", {{700, 725}}, {3, 0}, {2.5, 2, 3}},
 
-    // Wildebeest
+    {"Wildebeest", 52, 2, "Wildebeest_Body.png", {{700, 250}}, {2.5, 0.3}, {1.8, 2, 3}},
 
-    // Woodpeaker
+    {"Woodpeaker", 70, 3, "Woodpeaker_body1.png", {{518, 130}}, {2.5, 0}, {2.5, 2.5, 4.5}},
 
-    // Yaffle
+    {"Yaffle", 55, 2, "Yaffle_body.png", {{390, 300}}, {2.5, 0}, {1.5, 2, 3.5}},
 
-    // Zebra
+    {"Zebra", 41, 2, "Zebra_Body.png", {{660, 300}}, {2.5, 0}, {2.5, 2.5, 3}},
 };
 // clang-format on
