@@ -74,15 +74,15 @@ const std::vector<Member> family{
 
     {"Horse", 33, 3, "Horse_Body.png", {{690, 330}}, {3, 0}, {4.5, 4.5, 4.5}},
 
-    // Jaguar
+    {"Jaguar", 44, 2, "Jaguar_Body.png", {{850, 500}}, {2.5, 0.3}, {2, 2, 3}},
 
-    // Jay
+    {"Jay", 76, 2, "Jay_Body.png", {{300, 300}}, {2.5, 0}, {1.5, 1.5, 3.5}},
 
-    // Kangaroo
+    {"Kangaroo", 6, 2, "Kangaroo_Body.png", {{350, 340}}, {3, 0}, {3.1, 3.1, 3.1}},
 
-    // Koala
+    {"Koala", 59, 3, "Koala_Part_13.png", {{260, 440}}, {2.5, 0}, {2, 2, 3}},
 
-    // Lemur
+    {"Lemur", 45, 2, "Lemur_Body.png", {{300, 200}}, {2.5, 0}, {2.3, 2, 3}},
 
     {"Leopard", 7, 2, "leopard_Body.png", {{-100, 300}}, {3, 0}, {2.2, 3, 3.5}},
 
