@@ -120,15 +120,15 @@ const std::vector<Member> family{
 
     // Rhino
 
-    // Rooster
+    {"Rooster", 37, 3, "Rooster_body.png", {{600, 530}}, {2.5, 0}, {1.5, 2, 3}},
 
-    // Seagull
+    {"Seagull", 71, 3, "Seagull_face.png", {{440, 520}}, {2.5, 0}, {2.5, 2.5, 4.5}},
 
-    // SeaHorse
+    {"SeaHorse", 38, 3, "SeaHorse_Face.png", {{500, 170}}, {2.3, 0.3}, {1.5, 2, 3}},
 
-    // Seal
+    {"Seal", 72, 2, "Seal_Body.png", {{500, 620}}, {2.5, 0}, {2.5, 2.5, 3.5}},
 
-    // Sheep
+    {"Sheep", 26, 3, "Sheep_body.png", {{700, 560}}, {3, 0.3}, {1.5, 2, 3}},
 
     // Skunk
 
