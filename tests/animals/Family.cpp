@@ -44,15 +44,15 @@ const std::vector<Member> family{
 
     // Duck
 
-    // Eagel
+    {"Eagel", 66, 3, "Eagel_Body.png", {{590, 300}}, {2.5, 0}, {2.5, 2.5, 3.5}},
 
-    // Elephant
+    {"Elephant", 3, 3, "Elephant_Boady.png", {{725, 140}}, {3, 0}, {2.2, 2.2, 3}},
 
-    // Fish_New
+    {"Fish_New", 14, 2, "Fish_New_Demo.png", {{514, 80}}, {3, 0}, {7, 7, 7}},
 
-    // Flamingo
+    {"Flamingo", 62, 4, "Flamingo_Body.png", {{500, 200}}, {2.5, 0}, {2, 2, 4}},
 
-    // Fox_Expression
+    {"Fox_Expression", 48, 2, "Fox_Body.png", {{720, 220}}, {2.5, 0}, {2, 2, 3}},
 
     {"Frog", 46, 3, "Frog_Head.png", {{680, 330}}, {2.5, 0.3}, {2, 2, 3}},
 
