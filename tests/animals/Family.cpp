@@ -140,15 +140,15 @@ const std::vector<Member> family{
 
     // Swordfish
 
-    // tarantula
+    {"tarantula", 0, 0, "tarantula_Body.png", {}, {0, 0}, {2, 2, 2}},
 
-    // Taucan
+    {"Taucan", 68, 3, "Taucan_Body.png", {{230, 540}}, {2.5, 0}, {3, 3, 3.5}},
 
-    // Tiger
+    {"Tiger", 31, 3, "Tiger_Boady.png", {{200, 200}}, {3, 0.3}, {1.5, 1.9, 3.2}},
 
-    // Turtle
+    {"Turtle", 40, 3, "Turtle_Head-with-Closed-Mouth.png", {{600, 600}}, {2.5, 0}, {3.2, 3.2, 3.2}},
 
-    // Walrus
+    {"Walrus", 23, 3, "Walrus_Body_01.png", {{500, 255}}, {3, 0.3}, {2.7, 2.2, 3}},
 
     {"weasel", 22, 2, "weasel__0012_Body.png", {{700, 725}}, {3, 0}, {2.5, 2, 3}},
 

@@ -13,7 +13,8 @@ TEST(Hoppers, LandWhereTheyStoodWithTheirHeadsUpright)
         const char* face;
     };
     Game game;
-    for (const Hopper& hopper : {Hopper{"weasel", "weasel__0012_Body.png", "weasel__0005_Face.png"}}) {
+    for (const Hopper& hopper : {Hopper{"weasel", "weasel__0012_Body.png", "weasel__0005_Face.png"},
+                                 Hopper{"tarantula", "tarantula_Body.png", "tarantula_Face.png"}}) {
         SCOPED_TRACE(hopper.name);
         game->showAnimal(hopper.name, 3);
         game->wait(1);
