@@ -130,15 +130,15 @@ const std::vector<Member> family{
 
     {"Sheep", 26, 3, "Sheep_body.png", {{700, 560}}, {3, 0.3}, {1.5, 2, 3}},
 
-    // Skunk
+    {"Skunk", 58, 3, "Skunk_Body.png", {{430, 300}}, {2.5, 0}, {3, 3, 3}},
 
-    // Snail
+    {"Snail", 13, 3, "Snail_sheep.png", {{250, 300}}, {3, 0}, {2.6, 2.6, 2.6}},
 
-    // Snake
+    {"Snake", 47, 3, "Snake_body.png", {{150, 320}}, {2.5, 0}, {1.5, 2, 3}},
 
-    // Squirrel
+    {"Squirrel", 43, 2, "Squirrel__Body.png", {{230, 400}}, {2.5, 0}, {1.5, 2, 3}},
 
-    // Swordfish
+    {"Swordfish", 79, 3, "Swordfish_body_1.png", {{150, 400}}, {2.5, 0}, {3, 3, 3}},
 
     {"tarantula", 0, 0, "tarantula_Body.png", {}, {0, 0}, {2, 2, 2}},
 

@@ -14,6 +14,7 @@ TEST(LoopingCry, GoesOnUntilTheIdleResumesOrTheAnimalLeaves)
     };
     Game game;
     for (const Crier& crier : {Crier{"Bat", "Bat_body.png", "SFX_Animal_Tap_63.mp3", 3.6},
+                               Crier{"Skunk", "Skunk_Body.png", "SFX_Animal_Tap_58.mp3", 3},
                                Crier{"Zebra", "Zebra_Body.png", "SFX_Animal_Tap_41.mp3", 3}}) {
         SCOPED_TRACE(crier.name);
         for (const bool leaves : {false, true}) {
