@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace {
 
-// The idle comes back at the very moment the last hop ends, and a real display's frames are uneven.
+// The idle comes back at the very moment the last hop ends.
 TEST(Hoppers, LandWhereTheyStoodWithTheirHeadsUpright)
 {
     struct Hopper {

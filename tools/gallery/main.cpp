@@ -41,7 +41,7 @@ rehearse::Screenshot portrait(rehearse::Rehearsal& game, const AnimalClass& anim
     scene.add(make<ColorLayer>(Vec2(8000), background, 255), -1)->setPosition(Vec2(-4000));
     scene.setAnchor({0, 0});
     scene.setScale(scale);
-    scene.setPosition(Vec2(side / 2) - extent.centre() * scale);
+    scene.setPosition(Vec2(side / 2.0f) - extent.centre() * scale);
     return game.shot();
 }
 
