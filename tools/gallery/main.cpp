@@ -2,6 +2,7 @@
 #include "Animals.h"
 #include "Rehearsal.h"
 
+#include <glm/matrix.hpp>
 #include <stb_image_resize.h>
 #include <stb_image_write.h>
 
@@ -15,16 +16,17 @@ constexpr int columns = 10;
 constexpr int cell = 240;
 constexpr int side = rehearse::Rehearsal::height;
 
-void collectCorners(const Node& node, std::vector<Vec2>& corners)
+/// The box around all that differs from the corner pixel.
+Rect drawnExtent(const rehearse::Screenshot& shot)
 {
-    if (!node.visible())
-        return;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->file() != "sedow.png") {
-        const Rect box = transformed(node.toScreen(), node.bounds());
-        corners.insert(corners.end(), {box.origin, box.origin + box.size});
+    std::vector<Vec2> drawn;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.at(x, y) != shot.at(0, 0))
+                drawn.emplace_back(x, y);
+        }
     }
-    for (const Ref<Node>& child : node.children())
-        collectCorners(*child, corners);
+    return Rect::around(drawn);
 }
 
 /// The animal fills the square at the left of the shot.
@@ -34,11 +36,12 @@ rehearse::Screenshot portrait(rehearse::Rehearsal& game, const AnimalClass& anim
     // Some open with a blink.
     game.wait(0.45);
     Scene& scene = *sceneManager().running();
-    std::vector<Vec2> corners;
-    collectCorners(scene, corners);
-    const Rect extent = Rect::around(corners);
-    const float scale = 0.96f * side / std::max({extent.size.x, extent.size.y, 1.0f});
     scene.add(make<ColorLayer>(Vec2(8000), background, 255), -1)->setPosition(Vec2(-4000));
+
+    // Measured from afar, since an animal that no mode has placed may reach beyond the screen.
+    scene.setScale(0.5f);
+    const Rect extent = transformed(glm::inverse(scene.toScreen()), drawnExtent(game.shot()));
+    const float scale = 0.92f * side / std::max({extent.size.x, extent.size.y, 1.0f});
     scene.setAnchor({0, 0});
     scene.setScale(scale);
     scene.setPosition(Vec2(side / 2.0f) - extent.centre() * scale);
