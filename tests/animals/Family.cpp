@@ -96,17 +96,17 @@ const std::vector<Member> family{
 
     {"Orca", 34, 3, "Orca_Body.png", {{780, 320}}, {3, 0.3}, {3.2, 3.2, 3.2}},
 
-    // Ostrich
+    {"Ostrich", 15, 1, "Ostrich_body.png", {{392, 300}}, {3, 0}, {2.5, 2.5, 2.5}},
 
-    // Owl
+    {"Owl", 12, 3, "owl_Body.png", {{970, 190}}, {3, 0}, {3, 3, 3}},
 
-    // Panda
+    {"Panda", 0, 0, "Panda_body.png", {{490, 420}}, {0, 0}, {1, 1, 1}},
 
-    // Parrot
+    {"Parrot", 57, 3, "Parrot_Body.png", {{430, 200}}, {2.5, 0}, {2, 2, 3}},
 
-    // Peacock
+    {"Peacock", 56, 3, "Peacock_Body.png", {{474, 125}}, {2.5, 0}, {2, 2, 3}},
 
-    // Pelican
+    {"Pelican", 74, 3, "Pelican_body.png", {{300, 590}}, {2.5, 0}, {2, 2, 3.5}},
 
     // Pig
 
