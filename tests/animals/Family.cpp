@@ -34,15 +34,15 @@ const std::vector<Member> family{
 
     {"Deer", 24, 3, "Deer_Body.png", {{410, 80}}, {3, 0}, {2.5, 2.5, 3}},
 
-    // Dog
+    {"Dog", 30, 3, "Dog_Body.png", {{745, 400}}, {3, 0}, {3, 3, 3}},
 
-    // Donkey
+    {"Donkey", 2, 2, "Donkey_Body.png", {{630, 300}}, {3, 0}, {2, 2.2, 3}},
 
-    // Dragon
+    {"Dragon", 9, 2, "Dragon_body.png", {{600, 250}}, {3, 0}, {1.5, 2, 3}},
 
-    // DragonFly
+    {"DragonFly", 0, 0, "DragonFly_Body.png", {{500, 450}}, {0.3, 0.3}, {1.5, 1.5, 1.5}},
 
-    // Duck
+    {"Duck", 25, 2, "DucK_Shape 2.png", {{670, 300}}, {3, 0}, {2.5, 2.5, 2.5}},
 
     {"Eagel", 66, 3, "Eagel_Body.png", {{590, 300}}, {2.5, 0}, {2.5, 2.5, 3.5}},
 
