@@ -108,17 +108,17 @@ const std::vector<Member> family{
 
     {"Pelican", 74, 3, "Pelican_body.png", {{300, 590}}, {2.5, 0}, {2, 2, 3.5}},
 
-    // Pig
+    {"Pig", 35, 3, "Pig_body.png", {{800, 250}}, {3, 0}, {2, 0.8, 3}},
 
-    // Pigeon
+    {"Pigeon", 69, 3, "Pigeon_Body.png", {{720, 560}}, {2.5, 0}, {2, 3, 3.5}},
 
-    // Rabbit
+    {"Rabbit", 53, 3, "Rabbit_leg_upper_body.png", {{540, 300}}, {2.5, 0}, {2, 2.5, 3}},
 
-    // Raccon
+    {"Raccon", 36, 3, "Raccon_body.png", {{220, 150}}, {2.5, 0}, {1.5, 2, 3}},
 
-    // Rat
+    {"Rat", 29, 2, "Rat_body.png", {{660, 300}}, {3, 0}, {3, 3, 3}},
 
-    // Rhino
+    {"Rhino", 51, 2, "Rhino_Body.png", {{220, 380}}, {3, 0.3}, {1.8, 2, 3}},
 
     {"Rooster", 37, 3, "Rooster_body.png", {{600, 530}}, {2.5, 0}, {1.5, 2, 3}},
 
