@@ -6,6 +6,7 @@
 #include "platform/Java.h"
 
 #include <atomic>
+#include <random>
 
 using namespace pellowen;
 
@@ -50,6 +51,7 @@ JNIEXPORT void Java_org_kestrox_lib_KestroxRenderer_nativeInit(JNIEnv*, jobject,
             running->contextRecreated();
             return;
         }
+        seedRandom(std::random_device()());
         auto first = std::make_unique<Engine>(host);
         first->setSurfaceSize(width, height);
         first->launch(std::make_unique<GameApp>());

@@ -6,6 +6,7 @@
 #include "scene/SceneManager.h"
 
 #include <jvmti.h>
+#include <random>
 
 using namespace pellowen;
 
@@ -78,6 +79,11 @@ JNIEXPORT jfloat Java_hosting_Probe_screenScaleY(JNIEnv*, jclass)
 JNIEXPORT jint Java_hosting_Probe_languageID(JNIEnv*, jclass)
 {
     return LanguageID;
+}
+
+JNIEXPORT jboolean Java_hosting_Probe_randomIsSeeded(JNIEnv*, jclass)
+{
+    return random32() != std::mt19937()();
 }
 
 JNIEXPORT jint Java_hosting_Probe_referencesLeftByEveryCall(JNIEnv* env, jclass, jlong thread)

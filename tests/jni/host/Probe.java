@@ -8,6 +8,8 @@ final class Probe {
     static native String screen();
     static native float screenScaleY();
     static native int languageID();
+    /** Meaningful only until the game has drawn its first random number. */
+    static native boolean randomIsSeeded();
     /** Makes each call to the Java layer, leaves one local reference, and counts those that are new. */
     static native int referencesLeftByEveryCall(long thread);
 }

@@ -65,6 +65,7 @@ public final class Scenarios {
         expect(List.of("playMusic MAIN SCREEN111.mp3 true", "getCurrentLanguage", "call_multilang 13", "hideMore",
                        "mainScreenFalse"), Calls.take());
         expect(19, Probe.languageID());
+        expect(true, Probe.randomIsSeeded());
 
         play(0.1);
         expect("SplashScreen", Probe.screen());
