@@ -98,7 +98,8 @@ void Engine::backKey()
 
 void Engine::advance(double seconds)
 {
-    if (std::exchange(services_->justResumed, false) || seconds > longestFrame || seconds < 0)
+    const bool ordinary = seconds >= 0 && seconds <= longestFrame; // NaN is not
+    if (std::exchange(services_->justResumed, false) || !ordinary)
         seconds = frameInterval;
     services_->scenes.beginFrame();
     runPostedWork();

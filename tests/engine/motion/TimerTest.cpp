@@ -1,6 +1,8 @@
 #include "platform/FrameQueue.h"
 #include "support/Stage.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -66,10 +68,11 @@ TEST_F(Timers, AStallOrAPauseCountsAsOneShortFrame)
 {
     clock_->scheduleOnce(&Clock::tick, 0.1f);
     engine_.advance(30);
+    engine_.advance(std::nan(""));
     sceneManager().pause();
     EXPECT_EQ(ticksAfter(1), 0);
     sceneManager().resume();
-    EXPECT_EQ(ticksAfter(0.09), 1);
+    EXPECT_EQ(ticksAfter(0.07), 1);
 }
 
 } // namespace
