@@ -40,6 +40,10 @@ class RehearseTest(unittest.TestCase):
         self.assertEqual(lion["children"][0]["file"], "sedow.png")
         self.assertIn("Lion", [node.get("text") for node in screen["children"]])
 
+    def test_a_switch_holds_in_the_frame_in_which_the_splash_would_leave(self):
+        seen = events("wait 0.183\nlevel 2\nwait 1\n")
+        self.assertEqual([each["name"] for each in seen if "name" in each], ["SplashScreen", "Phase1"])
+
     def test_a_seed_repeats_a_run_and_its_picture(self):
         with tempfile.TemporaryDirectory() as folder:
             shot = Path(folder, "a shot.png")

@@ -36,6 +36,20 @@ std::string readRest(std::istream& line, const std::string& usage)
     return rest.erase(rest.find_last_not_of(" \t\r") + 1);
 }
 
+void unscheduleTree(Node& node)
+{
+    node.unscheduleAll();
+    for (const Ref<Node>& child : node.children())
+        unscheduleTree(*child);
+}
+
+void switchTo(const Ref<Scene>& scene)
+{
+    // The leaving scene has one more frame, in which a timer of its own could put another scene in place.
+    unscheduleTree(*sceneManager().running());
+    pellowen::SceneSwitch::replace(scene);
+}
+
 } // namespace
 
 Rehearsal::Rehearsal(const Options& options, EventHandler report)
@@ -128,7 +142,7 @@ void Rehearsal::showLevel(int level)
     if (level < 1 || level > 76)
         throw BadCommand("the levels are 1 to 76");
     pellowen::P1Which_Level = level;
-    pellowen::SceneSwitch::replace(pellowen::Phase1::scene());
+    switchTo(pellowen::Phase1::scene());
     frame();
 }
 
@@ -140,7 +154,7 @@ void Rehearsal::showAnimal(const std::string& className, int mode)
     if (mode < 0 || mode > 3)
         throw BadCommand("the modes are 0 to 3");
     pellowen::Which_Level = mode;
-    pellowen::SceneSwitch::replace(Scene::of(animal->create()));
+    switchTo(Scene::of(animal->create()));
     frame();
 }
 
