@@ -66,6 +66,7 @@ void SettingPanel::ActionOnSettingPanel(MenuItem& item)
         scheduleOnce(&SettingPanel::redirLvlScreen, 0.8f);
     } else {
         circleFadeTo(item.tag() == previous ? Phase3::scene() : Phase1::scene(), 1.5f);
+        logDebug(item.tag() == previous ? "PREVIOUS" : "NEXT");
     }
     item.run(pulse(0.9f, 0.1f));
     playAlone(buttonClick);

@@ -25,6 +25,7 @@ Action squashAndJump()
 void Start_Screen::init()
 {
     logDebug("LanguageID => %d", LanguageID);
+    logDebug(isMainScreen ? "isMainScreen true " : "isMainScreen false");
     isLevelScreen = false;
     isMainScreen = true;
     Which_Level = 0;

@@ -1,5 +1,6 @@
 #include "skeleton/SkeletonData.h"
 
+#include "platform/Log.h"
 #include "platform/ParseAsset.h"
 #include "render/Texture.h"
 #include "skeleton/AnimationReader.h"
@@ -20,8 +21,10 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonFile, co
                                                  float scale)
 {
     std::optional<Atlas> atlas = parseAsset(atlasFile, Atlas::parse);
-    if (!atlas)
+    if (!atlas) {
+        logDebug("Error reading atlas file.");
         return nullptr;
+    }
 
     std::vector<std::shared_ptr<Texture>> pages;
     for (Atlas::Page& page : atlas->pages) {
@@ -34,8 +37,10 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonFile, co
 
     std::optional<SkeletonData> data =
         parseAsset(jsonFile, [&](std::string_view json) { return SkeletonData::parse(json, *atlas, scale); });
-    if (!data)
+    if (!data) {
+        logDebug("Error reading skeleton data file.");
         return nullptr;
+    }
     data->file = jsonFile;
     data->pages = std::move(pages);
     return std::make_shared<const SkeletonData>(std::move(*data));
