@@ -15,7 +15,7 @@ struct AnimalClass {
 
 std::span<const AnimalClass> animalClasses();
 
-/// Null when there is no class of that name.
-const AnimalClass* findAnimalClass(std::string_view name);
+/// Throws std::runtime_error when there is no class of that name.
+Ref<Layer> createAnimal(std::string_view className);
 
 } // namespace pellowen

@@ -7,11 +7,6 @@ constexpr float stepTime = 0.5f;
 constexpr float halfStep = stepTime / 2;
 constexpr float quarterStep = stepTime / 4;
 
-Action sway(float degrees)
-{
-    return sequence(rock(-degrees, degrees, 2 * stepTime / 3), sineOut(rotateTo(0, stepTime)));
-}
-
 /// Four strokes in the rhythm of the pawing hoof.
 Action paw(float first, float second)
 {
@@ -62,8 +57,8 @@ void Bison::Idle()
 
     trunk_->run(pulse({1, 1.02f}, stepTime));
     for (Sprite* part : {tail_, ear_})
-        part->run(sway(5));
-    head_->run(sway(2));
+        part->run(swish(-5, stepTime));
+    head_->run(swish(-2, stepTime));
     for (Sprite* part : {nose_, eye_})
         part->run(pulse(1.05f, stepTime));
 }

@@ -62,7 +62,7 @@ void Canary::Tap()
     head_->run(repeat(6, swing(-10, 0.5f)));
     const float y = position().y;
     run(sequence(moveTo({-750, y}, 2), place({1024, y}), moveTo({0, y}, 4)));
-    mouthState_ = 1;
+    mouthState_.restart();
     schedule(&Canary::change_break, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 18});
 
     const Action kick = sequence(rotateBy(10, 0.1f), rotateBy(-10, 0.1f));
@@ -81,8 +81,7 @@ void Canary::Tap()
 
 void Canary::change_break()
 {
-    beak_->showPicture(mouthState_ == 1 ? "Canary_break_close.png" : "Canary_break_Open.png");
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    beak_->showPicture(mouthState_.takeTurn() ? "Canary_break_close.png" : "Canary_break_Open.png");
 }
 
 void Canary::AnimalSoundSFX()

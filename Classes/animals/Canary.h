@@ -25,7 +25,7 @@ private:
     void AnimalProperty();
 
     Voice voice_{67, 3};
-    int mouthState_ = 0;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *tail_{}, *rightLeg_{}, *leftLeg_{}, *backWing_{}, *upperWing_{};
     Sprite *rightBlink_{}, *leftBlink_{}, *beak_{};

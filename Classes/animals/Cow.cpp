@@ -89,15 +89,13 @@ void Cow::Tap()
         limb->runAlone(repeat(3, swing(10, 0.25f)));
     reschedule(&Cow::Idel_EB, 3);
 
-    mouthState_ = 1;
-    unschedule(&Cow::change_mouth);
-    schedule(&Cow::change_mouth, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 7});
+    mouthState_.restart();
+    reschedule(&Cow::change_mouth, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 7});
 }
 
 void Cow::change_mouth()
 {
-    mouth_->showPicture(mouthState_ == 1 ? "COW_mouth2.png" : "COW_mouth.png");
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    mouth_->showPicture(mouthState_.takeTurn() ? "COW_mouth2.png" : "COW_mouth.png");
 }
 
 } // namespace pellowen

@@ -25,7 +25,7 @@ private:
     void AnimalProperty() { voice_.sayFact(); }
 
     Voice voice_{21, 3};
-    int mouthState_ = 0;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *tail_{}, *rightArm_{}, *rightLeg_{}, *leftArm_{}, *leftLeg_{};
     Sprite *leftEyeWhite_{}, *rightEyeWhite_{}, *leftBlink_{}, *rightBlink_{}, *mouth_{};

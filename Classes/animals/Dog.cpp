@@ -52,9 +52,8 @@ void Dog::Idel()
     trunk_->runAlone(breathe({1, 1.035f}, stepTime));
     head_->runAlone(breathe({1, 1.06f}, stepTime));
     tail_->runAlone(forever(swing(-10, 0.5f)));
-    mouthState_ = 1;
-    unschedule(&Dog::change_mouth);
-    schedule(&Dog::change_mouth, {.firstDelay = 1, .interval = 2});
+    mouthState_.restart();
+    reschedule(&Dog::change_mouth, {.firstDelay = 1, .interval = 2});
 }
 
 void Dog::Idel_EB()
@@ -65,8 +64,7 @@ void Dog::Idel_EB()
 
 void Dog::change_mouth()
 {
-    mouth_->setVisible(mouthState_ != 1);
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    mouth_->setVisible(!mouthState_.takeTurn());
 }
 
 void Dog::touchBegan(Vec2 touch)

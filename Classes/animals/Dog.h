@@ -25,7 +25,7 @@ private:
     void AnimalProperty() { voice_.sayFact(); }
 
     Voice voice_{30, 3};
-    int mouthState_ = 1;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *nearFrontLeg_{}, *farFrontLeg_{}, *nearBackLeg_{}, *farBackLeg_{}, *tail_{};
     Sprite *leftEar_{}, *rightEar_{}, *mouth_{}, *blink_{};

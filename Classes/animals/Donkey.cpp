@@ -62,7 +62,7 @@ void Donkey::Idle()
     mouth_->showPicture("Donkey_Mouith_(C).png");
     trunk_->run(pulse({1, 1.02f}, stepTime));
     for (Sprite* part : {tail_, leftEar_, rightEar_})
-        part->run(sequence(rock(-5, 5, 2 * stepTime / 3), sineOut(rotateTo(0, stepTime))));
+        part->run(swish(-5, stepTime));
     mouth_->run(pulse(0.95f, stepTime));
     for (Sprite* eye : {leftEye_, rightEye_})
         eye->run(pulse(1.05f, stepTime));

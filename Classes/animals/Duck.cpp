@@ -47,9 +47,8 @@ void Duck::Idel()
 {
     trunk_->runAlone(breathe({1, 1.035f}, stepTime));
     head_->runAlone(breathe({1, 1.04f}, stepTime));
-    mouthState_ = 1;
-    unschedule(&Duck::change_mouth);
-    schedule(&Duck::change_mouth, {.firstDelay = 1, .interval = 2});
+    mouthState_.restart();
+    reschedule(&Duck::change_mouth, {.firstDelay = 1, .interval = 2});
 }
 
 void Duck::Idel_EB()
@@ -63,8 +62,7 @@ void Duck::Idel_EB()
 
 void Duck::change_mouth()
 {
-    mouth_->showPicture(mouthState_ == 1 ? "DucK_Mouth_open.png" : "DucK_Mouth.png");
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    mouth_->showPicture(mouthState_.takeTurn() ? "DucK_Mouth_open.png" : "DucK_Mouth.png");
 }
 
 void Duck::touchBegan(Vec2 touch)

@@ -25,7 +25,7 @@ private:
     void AnimalProperty();
 
     Voice voice_{25, 2};
-    int mouthState_ = 1;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *leftFoot_{}, *rightFoot_{}, *leftWing_{}, *rightWing_{}, *hair_{}, *mouth_{};
     Sprite *leftLash_{}, *rightLash_{}, *leftEyebrow_{}, *rightEyebrow_{}, *leftBlink_{}, *rightBlink_{};

@@ -56,16 +56,14 @@ void Eagel::Tap()
     leftLeg_->runAlone(repeat(3, swing(10, 0.1f), delay(0.2f)));
     rightLeg_->runAlone(repeat(3, delay(0.2f), swing(10, 0.1f)));
 
-    mouthState_ = 1;
-    unschedule(&Eagel::change_break);
-    schedule(&Eagel::change_break, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 4});
+    mouthState_.restart();
+    reschedule(&Eagel::change_break, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 4});
     reschedule(&Eagel::Idel_EB, 2);
 }
 
 void Eagel::change_break()
 {
-    beak_->showPicture(mouthState_ == 1 ? "Eagel_Break_01_close.png" : "Eagel_Break_02_Open.png");
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    beak_->showPicture(mouthState_.takeTurn() ? "Eagel_Break_01_close.png" : "Eagel_Break_02_Open.png");
 }
 
 void Eagel::AnimalSoundSFX()

@@ -25,7 +25,7 @@ private:
     void AnimalProperty();
 
     Voice voice_{66, 3};
-    int mouthState_ = 0;
+    MouthState mouthState_;
     Layer* whole_{};
     Sprite *tail_{}, *leftLeg_{}, *rightLeg_{}, *wings_{}, *blink_{}, *beak_{};
 };

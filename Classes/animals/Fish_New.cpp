@@ -68,9 +68,8 @@ void Fish_New::touchBegan(Vec2 touch)
 
 void Fish_New::Tap()
 {
-    mouthState_ = 1;
-    unschedule(&Fish_New::change_lips);
-    schedule(&Fish_New::change_lips, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 5});
+    mouthState_.restart();
+    reschedule(&Fish_New::change_lips, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 5});
     reschedule(&Fish_New::Idel_EB, 10);
 
     waves_.play(this, repeat(3, waves(3, 5, 3), stopWaves()));
@@ -80,9 +79,9 @@ void Fish_New::Tap()
 
 void Fish_New::change_lips()
 {
-    closedMouth_->setVisible(mouthState_ == 1);
-    openMouth_->setVisible(mouthState_ != 1);
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    const bool closed = mouthState_.takeTurn();
+    closedMouth_->setVisible(closed);
+    openMouth_->setVisible(!closed);
 }
 
 } // namespace pellowen

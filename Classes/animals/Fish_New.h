@@ -25,7 +25,7 @@ private:
     void AnimalProperty() { voice_.sayFact(); }
 
     Voice voice_{14, 2};
-    int mouthState_ = 0;
+    MouthState mouthState_;
     bool arrived_ = false;
     Track waves_;
     Layer *trunk_{}, *head_{};

@@ -42,9 +42,8 @@ void Koala::Idel()
     voice_.stopCry();
     trunk_->runAlone(breathe({1, 1.035f}, stepTime));
     head_->runAlone(breathe({1, 1.04f}, stepTime));
-    mouthState_ = 1;
-    unschedule(&Koala::change_mouth);
-    schedule(&Koala::change_mouth, {.firstDelay = 1, .interval = 2});
+    mouthState_.restart();
+    reschedule(&Koala::change_mouth, {.firstDelay = 1, .interval = 2});
 }
 
 void Koala::Idel_EB()
@@ -56,8 +55,7 @@ void Koala::Idel_EB()
 
 void Koala::change_mouth()
 {
-    showMouth(mouthState_ != 1);
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    showMouth(!mouthState_.takeTurn());
 }
 
 void Koala::showMouth(bool open)

@@ -26,7 +26,7 @@ private:
     void AnimalProperty();
 
     Voice voice_{59, 3};
-    int mouthState_ = 1;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *leftLeg_{}, *rightLeg_{}, *leftEar_{}, *rightEar_{};
     Sprite *openMouth_{}, *closedMouth_{}, *leftBlink_{}, *rightBlink_{};

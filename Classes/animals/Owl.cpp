@@ -39,9 +39,8 @@ void Owl::Idel()
 {
     trunk_->runAlone(breathe({1, 1.035f}, stepTime));
     head_->runAlone(breathe({1, 1.06f}, stepTime));
-    mouthState_ = 1;
-    unschedule(&Owl::change_mouth);
-    schedule(&Owl::change_mouth, {.firstDelay = 1, .interval = 2});
+    mouthState_.restart();
+    reschedule(&Owl::change_mouth, {.firstDelay = 1, .interval = 2});
 }
 
 void Owl::Idel_EB()
@@ -53,8 +52,7 @@ void Owl::Idel_EB()
 
 void Owl::change_mouth()
 {
-    lowerBeak_->setVisible(mouthState_ != 1);
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    lowerBeak_->setVisible(!mouthState_.takeTurn());
 }
 
 void Owl::touchBegan(Vec2 touch)

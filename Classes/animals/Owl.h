@@ -25,7 +25,7 @@ private:
     void AnimalProperty() { voice_.sayFact(); }
 
     Voice voice_{12, 3};
-    int mouthState_ = 1;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *branch_{}, *nearWing_{}, *farWing_{}, *leftLeg_{}, *rightLeg_{};
     Sprite *eyebrows_{}, *leftBlink_{}, *rightBlink_{}, *lowerBeak_{};

@@ -56,7 +56,7 @@ void Parrot::Idle()
         upperBeak_->run(flutter(-20));
     }
     trunk_->run(pulse({1, 1.02f}, stepTime));
-    tail_->run(sequence(rock(-5, 5, 2 * stepTime / 3), sineOut(rotateTo(0, stepTime))));
+    tail_->run(swish(-5, stepTime));
     head_->run(sequence(rotateTo(-3, 2 * stepTime), sineOut(rotateTo(0, stepTime))));
     for (Sprite* part : {lowerBeak_, upperBeak_, eye_})
         part->run(pulse(1.05f, stepTime));

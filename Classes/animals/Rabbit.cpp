@@ -6,11 +6,6 @@ namespace {
 constexpr float stepTime = 0.5f;
 constexpr float halfStep = stepTime / 2;
 
-Action wag(float degrees)
-{
-    return sequence(rock(-degrees, degrees, 2 * stepTime / 3), sineOut(rotateTo(0, stepTime)));
-}
-
 Action flapWithHops(float degrees)
 {
     return sequence(repeat(2, swing(degrees, halfStep)), delay(stepTime),
@@ -62,10 +57,10 @@ void Rabbit::Idle()
 
     head_->setAnchor({0.45f, 0});
     trunk_->run(pulse({1, 1.02f}, stepTime));
-    tail_->run(wag(5));
+    tail_->run(swish(-5, stepTime));
     for (Sprite* ear : {leftEar_, rightEar_})
-        ear->run(wag(10));
-    head_->run(wag(2));
+        ear->run(swish(-10, stepTime));
+    head_->run(swish(-2, stepTime));
     for (Sprite* part : {nose_, rightEye_, leftEye_})
         part->run(pulse(1.05f, stepTime));
     leftHand_->run(softSwing(-5, stepTime));

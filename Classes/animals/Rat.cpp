@@ -54,9 +54,8 @@ void Rat::Idel()
     trunk_->runAlone(breathe({1, 1.035f}, stepTime));
     head_->runAlone(breathe({1, 1.06f}, stepTime));
     tail_->runAlone(forever(swing(-10, 0.5f)));
-    mouthState_ = 1;
-    unschedule(&Rat::change_mouth);
-    schedule(&Rat::change_mouth, {.firstDelay = 1, .interval = 2});
+    mouthState_.restart();
+    reschedule(&Rat::change_mouth, {.firstDelay = 1, .interval = 2});
 }
 
 void Rat::Idel_EB()
@@ -68,8 +67,7 @@ void Rat::Idel_EB()
 
 void Rat::change_mouth()
 {
-    lip_->setVisible(mouthState_ != 1);
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    lip_->setVisible(!mouthState_.takeTurn());
 }
 
 void Rat::touchBegan(Vec2 touch)

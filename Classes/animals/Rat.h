@@ -25,7 +25,7 @@ private:
     void AnimalProperty() { voice_.sayFact(); }
 
     Voice voice_{29, 2};
-    int mouthState_ = 1;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *tail_{}, *leftLeg_{}, *rightLeg_{};
     Sprite *leftArm_{}, *rightArm_{}, *leftRestingHand_{}, *rightRestingHand_{};

@@ -6,11 +6,6 @@ namespace {
 constexpr float stepTime = 0.5f;
 constexpr float halfStep = stepTime / 2;
 
-Action sway(float degrees)
-{
-    return sequence(rock(degrees, -degrees, stepTime * 2 / 3), sineOut(rotateTo(0, stepTime)));
-}
-
 /// Two swings on the way out and two on the way home.
 Action shake(float outDegrees, float pause, float homeDegrees)
 {
@@ -61,8 +56,8 @@ void Skunk::Idle()
 
     head_->setAnchor({1, -0.5f});
     trunk_->run(pulse({1, 1.02f}, stepTime));
-    tail_->run(sway(-5));
-    head_->run(sway(2));
+    tail_->run(swish(-5, stepTime));
+    head_->run(swish(2, stepTime));
     for (Sprite* eye : {leftEye_, rightEye_})
         eye->run(pulse(1.05f, stepTime));
     farPaw_->run(softSwing(-5, stepTime));

@@ -64,10 +64,9 @@ void Squirrel::Idel_EB()
 
 void Squirrel::change_lips()
 {
-    const bool open = mouthState_ != 1;
+    const bool open = !mouthState_.takeTurn();
     for (Sprite* part : {teeth_, mouth_})
         part->setVisible(open);
-    mouthState_ = open ? 1 : 2;
 }
 
 void Squirrel::touchBegan(Vec2 touch)
@@ -94,9 +93,8 @@ void Squirrel::Tap()
     tuft_->runAlone(repeat(2, pulse({1, 0.5f}, 0.25f)));
     reschedule(&Squirrel::Idel_EB, 2);
 
-    mouthState_ = 1;
-    unschedule(&Squirrel::change_lips);
-    schedule(&Squirrel::change_lips, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 3});
+    mouthState_.restart();
+    reschedule(&Squirrel::change_lips, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 3});
 }
 
 void Squirrel::AnimalSoundSFX()

@@ -25,7 +25,7 @@ private:
     void AnimalProperty();
 
     Voice voice_{43, 2};
-    int mouthState_ = 0;
+    MouthState mouthState_;
     Layer* trunk_{};
     Sprite *tail_{}, *leftLeg_{}, *rightLeg_{}, *leftArm_{}, *rightArm_{};
     Sprite *leftEar_{}, *rightEar_{}, *leftBlink_{}, *rightBlink_{}, *mouth_{}, *teeth_{}, *tuft_{};

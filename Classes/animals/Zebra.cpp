@@ -6,11 +6,6 @@ namespace {
 constexpr float stepTime = 0.5f;
 constexpr float halfStep = stepTime / 2;
 
-Action swish(float degrees)
-{
-    return sequence(rock(-degrees, degrees, 2 * stepTime / 3), sineOut(rotateTo(0, stepTime)));
-}
-
 } // namespace
 
 void Zebra::init()
@@ -77,8 +72,8 @@ void Zebra::Idle()
 
     trunk_->run(pulse({1, 1.02f}, stepTime));
     for (Sprite* part : {tailBase_, tailMiddle_, tailTip_, leftEar_, rightEar_})
-        part->run(swish(5));
-    head_->run(swish(2));
+        part->run(swish(-5, stepTime));
+    head_->run(swish(-2, stepTime));
     for (Sprite* part : {muzzle_, leftEye_, rightEye_})
         part->run(pulse(1.05f, stepTime));
 }

@@ -67,16 +67,14 @@ void crocodile::Tap()
         leg->run(repeat(2, pulse({1, 0.7f}, 0.25f)));
     }
 
-    mouthState_ = 1;
-    unschedule(&crocodile::change_mouth);
-    schedule(&crocodile::change_mouth, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 3});
+    mouthState_.restart();
+    reschedule(&crocodile::change_mouth, {.firstDelay = 0.2f, .interval = 0.2f, .repeats = 3});
     reschedule(&crocodile::Idel_EB, 1.5f);
 }
 
 void crocodile::change_mouth()
 {
-    face_->showPicture(mouthState_ == 1 ? "crocodile_Open_mouth.png" : "crocodile_Close_Mouth.png");
-    mouthState_ = mouthState_ == 1 ? 2 : 1;
+    face_->showPicture(mouthState_.takeTurn() ? "crocodile_Open_mouth.png" : "crocodile_Close_Mouth.png");
 }
 
 } // namespace pellowen

@@ -26,7 +26,7 @@ private:
     void AnimalProperty() { voice_.sayFact(); }
 
     Voice voice_{8, 3};
-    int mouthState_ = 0;
+    MouthState mouthState_;
     Layer *trunk_{}, *head_{};
     Sprite *body_{}, *tail_{}, *frontLeg_{}, *backLeg_{}, *face_{}, *leftBlink_{}, *rightBlink_{};
 };

@@ -8,10 +8,7 @@ namespace pellowen {
 
 void bringInAnimal(Layer& mode, std::string_view className, const AnimalEntrance& entrance)
 {
-    const AnimalClass* animalClass = findAnimalClass(className);
-    if (!animalClass)
-        return;
-    Layer* animal = mode.add(animalClass->create(), entrance.z);
+    Layer* animal = mode.add(createAnimal(className), entrance.z);
     if (entrance.scale)
         animal->setScale(*entrance.scale);
     if (entrance.position)

@@ -17,7 +17,6 @@ struct AnimalEntrance {
     float delay = 0;
 };
 
-/// A name that no animal class has leaves its place empty.
 void bringInAnimal(Layer& mode, std::string_view className, const AnimalEntrance& entrance);
 
 /// The whoosh that goes with an entrance, after that many seconds.

@@ -12,7 +12,7 @@ TitleFigure::TitleFigure(Layer& screen, const std::string& name, const std::stri
 {
     shadow_->setPosition(designPoint(shadowOffset));
     shadow_->setOpacity(150);
-    shadow_->setColor(black);
+    shadow_->run(tintTo(black, 0));
     for (Skeleton* skeleton : {figure_, shadow_}) {
         skeleton->setSlotsToSetupPose();
         skeleton->setTimeScale(titleTimeScale);

@@ -111,13 +111,6 @@ Action scaleTo(float scale, float seconds)
     return scaleTo(Vec2{scale, scale}, seconds);
 }
 
-Action scaleBy(Vec2 factor, float seconds)
-{
-    return Tween(
-        seconds, [](Node& node) { return node.scale(); },
-        [=](Node& node, Vec2 from, float t) { node.setScale(glm::mix(from, from * factor, t)); });
-}
-
 Action rotateTo(float degrees, float seconds)
 {
     return Tween(

@@ -19,7 +19,6 @@ Action jumpBy(Vec2 offset, float height, int jumps, float seconds);
 
 Action scaleTo(Vec2 scale, float seconds);
 Action scaleTo(float scale, float seconds);
-Action scaleBy(Vec2 factor, float seconds);
 /// Turns the short way.
 Action rotateTo(float degrees, float seconds);
 Action rotateBy(float degrees, float seconds);

@@ -110,8 +110,13 @@ public:
     template <class Self>
     void reschedule(void (Self::*operation)(), float delay)
     {
+        reschedule(operation, {.firstDelay = delay, .repeats = 0});
+    }
+    template <class Self>
+    void reschedule(void (Self::*operation)(), TimerList::Plan plan)
+    {
         unschedule(operation);
-        scheduleOnce(operation, delay);
+        schedule(operation, plan);
     }
     template <class Self>
     void scheduleEvery(void (Self::*operation)(), float interval)

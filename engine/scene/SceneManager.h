@@ -28,7 +28,6 @@ public:
     /// False while paused, during a transition, and once another scene is on its way.
     bool takesInput() const;
 
-    bool paused() const { return paused_; }
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 

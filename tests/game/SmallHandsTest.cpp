@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(sceneManager().takesInput());
         EXPECT_TRUE(Game::layer().touchEnabled() && Game::layer().backKeyEnabled()) << game_.sceneName();
         for (const auto& child : Game::layer().children()) {
-            if (findAnimalClass(child->className())) {
+            if (std::ranges::count(animalClasses(), child->className(), &AnimalClass::name) > 0) {
                 EXPECT_TRUE(static_cast<Layer&>(*child).touchEnabled() && !child->busy())
                     << child->className();
             }

@@ -24,7 +24,7 @@ std::tuple<Arguments...> read(std::istream& line, const std::string& usage)
     std::tuple<Arguments...> arguments;
     std::apply([&](auto&... each) { static_cast<void>((line >> ... >> each)); }, arguments);
     if (std::string extra; !line || line >> extra)
-        throw BadCommand("expected: " + usage);
+        throw std::runtime_error("expected: " + usage);
     return arguments;
 }
 
@@ -32,7 +32,7 @@ std::string readRest(std::istream& line, const std::string& usage)
 {
     std::string rest;
     if (!std::getline(line >> std::ws, rest))
-        throw BadCommand("expected: " + usage);
+        throw std::runtime_error("expected: " + usage);
     return rest.erase(rest.find_last_not_of(" \t\r") + 1);
 }
 
@@ -112,7 +112,7 @@ void Rehearsal::perform(const std::string& line)
         const std::string file = readRest(words, "shot FILE");
         shot().save(file);
     } else {
-        throw BadCommand("unknown command \"" + command + "\"");
+        throw std::runtime_error("unknown command \"" + command + "\"");
     }
 }
 
@@ -120,7 +120,7 @@ void Rehearsal::wait(double seconds)
 {
     constexpr double longestWait = 1e9;
     if (seconds < 0 || seconds > longestWait)
-        throw BadCommand("the time to wait is out of range");
+        throw std::runtime_error("the time to wait is out of range");
     for (long left = std::lround(seconds / Engine::frameInterval); left > 0; --left)
         frame();
 }
@@ -140,7 +140,7 @@ void Rehearsal::touch(TouchPhase phase, long finger, Vec2 point)
 void Rehearsal::showLevel(int level)
 {
     if (level < 1 || level > 76)
-        throw BadCommand("the levels are 1 to 76");
+        throw std::runtime_error("the levels are 1 to 76");
     pellowen::P1Which_Level = level;
     switchTo(pellowen::Phase1::scene());
     frame();
@@ -148,13 +148,10 @@ void Rehearsal::showLevel(int level)
 
 void Rehearsal::showAnimal(const std::string& className, int mode)
 {
-    const pellowen::AnimalClass* animal = pellowen::findAnimalClass(className);
-    if (!animal)
-        throw BadCommand("there is no animal class \"" + className + "\"");
     if (mode < 0 || mode > 3)
-        throw BadCommand("the modes are 0 to 3");
+        throw std::runtime_error("the modes are 0 to 3");
     pellowen::Which_Level = mode;
-    switchTo(Scene::of(animal->create()));
+    switchTo(Scene::of(pellowen::createAnimal(className)));
     frame();
 }
 

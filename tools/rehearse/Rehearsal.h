@@ -17,10 +17,6 @@ struct Options {
     bool drawEveryFrame = false;
 };
 
-struct BadCommand : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 class ReportingSpeaker;
 
 class Rehearsal {
@@ -32,7 +28,7 @@ public:
     Rehearsal(const Options& options, EventHandler report);
     ~Rehearsal();
 
-    /// Runs one line of a script. Throws BadCommand.
+    /// Runs one line of a script. Throws std::runtime_error for a bad one.
     void perform(const std::string& line);
 
     void wait(double seconds);

@@ -44,6 +44,11 @@ Action softShift(Vec2 rest, Vec2 offset, float half)
     return sequence(moveTo(rest + offset, half), sineOut(moveTo(rest, half)));
 }
 
+Action swish(float degrees, float stepTime)
+{
+    return sequence(rock(degrees, -degrees, 2 * stepTime / 3), sineOut(rotateTo(0, stepTime)));
+}
+
 Action flash(float seconds)
 {
     return sequence(show(), delay(seconds), hide());

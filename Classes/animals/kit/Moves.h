@@ -21,6 +21,9 @@ Action softPulse(Vec2 scale, float half);
 /// Moves to `rest` plus the offset and back to `rest`.
 Action softShift(Vec2 rest, Vec2 offset, float half);
 
+/// Rotates to the angle and to its opposite, then softly to 0, in 7/3 step times.
+Action swish(float degrees, float stepTime);
+
 /// Shows a hidden picture, such as a closed eye, for that long.
 Action flash(float seconds);
 

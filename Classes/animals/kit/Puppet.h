@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "Prelude.h"
 #include "kit/Body.h"
+#include "kit/MouthState.h"
 #include "kit/Moves.h"
 #include "kit/RestPositions.h"
 #include "kit/Touch.h"
