@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+// Last, since it defines many common words as macros.
+#include <X11/Xlib.h>
+
 namespace desktop {
 namespace {
 
@@ -25,8 +28,8 @@ Window::Window(bool fullscreen)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Through GLX, a missing driver ends the process inside Xlib, before anything can be explained.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // With no GL driver, Xlib's own handler would end the process before anything can be explained.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     openDisplay();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -180,7 +180,8 @@ class PlayerTest(unittest.TestCase):
                 result = subprocess.run([PLAYER, *options], cwd=self.folder, env=self.environment | changes,
                                         capture_output=True, text=True, timeout=PATIENCE)
                 self.assertEqual(result.returncode, 1)
-                [line] = result.stderr.splitlines()
+                # The driver's loader can't be kept from having its own say.
+                [line] = [line for line in result.stderr.splitlines() if not line.startswith("libGL error")]
                 self.assertIn(advice, line)
 
 
