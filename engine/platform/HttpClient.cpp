@@ -2,6 +2,7 @@
 
 #include "platform/FrameQueue.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <map>
 #include <mutex>
@@ -12,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr long connectTimeoutSeconds = 10;
-constexpr long transferTimeoutSeconds = 30;
 constexpr int longestPollMilliseconds = 60'000;
 constexpr std::size_t largestBody = std::size_t{1} << 20;
 
@@ -34,13 +33,17 @@ std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* d
     return count;
 }
 
-void configure(Transfer& transfer, const std::string& url)
+void configure(Transfer& transfer, const HttpRequest& request)
 {
     CURL* handle = transfer.handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, transferTimeoutSeconds);
+    // To curl, 0 would mean no limit at all.
+    const auto milliseconds = [](std::chrono::milliseconds limit) {
+        return std::max<long>(limit.count(), 1);
+    };
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, milliseconds(request.transferTimeout));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up on a transfer waits for its name lookup.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
@@ -86,7 +89,7 @@ public:
     {
         auto transfer = std::make_unique<Transfer>();
         transfer->id = ++lastId_;
-        configure(*transfer, request.url);
+        configure(*transfer, request);
         unanswered_->emplace(transfer->id, std::move(request));
 
         const std::lock_guard lock(mutex_);

@@ -1,6 +1,7 @@
 // HTTP requests that are sent on a thread of their own and answered on the frame loop.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ struct HttpRequest {
     std::string tag;
     /// Called and destroyed on the frame loop only, so it may own nodes.
     std::function<void(const HttpResponse&)> completed;
+    /// A server that takes longer to accept the connection, or to finish the whole transfer, fails it.
+    std::chrono::milliseconds connectTimeout = std::chrono::seconds(10);
+    std::chrono::milliseconds transferTimeout = std::chrono::seconds(30);
 };
 
 class HttpClient {

@@ -1,9 +1,9 @@
 #include "GoogleAnalytics.h"
 
-#include "Listener.h"
 #include "platform/Settings.h"
 #include "scene/SceneManager.h"
 #include "support/Game.h"
+#include "support/Listener.h"
 
 #include <chrono>
 #include <thread>

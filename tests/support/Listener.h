@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 class Listener {
 public:
@@ -23,12 +24,31 @@ public:
     Listener& operator=(const Listener&) = delete;
     ~Listener()
     {
+        for (const int filler : fillers_)
+            close(filler);
         close(connection_);
         close(socket_);
     }
 
     const std::string& host() const { return host_; }
-    void open() const { listen(socket_, 4); }
+    /// The system completes each connection, whether or not the test takes it.
+    void open() { listen(socket_, 4); }
+    /// Listens, but with its queue of connections filled by its own, so that another one is never made.
+    void openFull()
+    {
+        listen(socket_, 0);
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        // A connection that isn't made within a while had its first packet dropped: the queue is full.
+        for (bool made = true; made && fillers_.size() < 8;) {
+            const int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            fillers_.push_back(filler);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+            pollfd connecting{filler, POLLOUT};
+            made = poll(&connecting, 1, 300) == 1;
+        }
+    }
 
     /// The first line of the first request; empty if none comes.
     std::string requestLine()
@@ -53,5 +73,6 @@ public:
 private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
     int connection_ = -1;
+    std::vector<int> fillers_;
     std::string host_;
 };
