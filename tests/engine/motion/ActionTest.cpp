@@ -4,6 +4,8 @@
 #include "scene/Sprite.h"
 #include "support/Stage.h"
 
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -87,20 +89,35 @@ TEST_F(Actions, EasingsFollowTheStandardCurves)
 {
     const Action move = moveTo({1000, 0}, 1);
     const Action halves = sequence(moveTo({500, 0}, 0.5f), moveTo({1000, 0}, 0.5f));
-    const std::vector<std::tuple<Action, float, float>> atAQuarterAndAHalf{
-        {easeIn(2, move), 62.5, 250},         {sineOut(move), 382.7, 707.1},
-        {backIn(halves), -64.1, -87.7},       {backOut(halves), 817.4, 1087.7},
-        {backInOut(move), -99.7, 500},        {bounceOut(move), 472.7, 765.6},
-        {elasticOut(1, move), 1000, 1031.25}, {elasticInOut(1, move), -15.6, 500},
+    // Where the node stands at each of these seconds; bounce has one rebound in each of the last three.
+    const double seconds[] = {0.1, 0.25, 0.5, 0.8, 0.95};
+    const struct {
+        const char* name;
+        Action action;
+        std::array<float, std::size(seconds)> positions;
+    } curves[] = {
+        {"ease-in 2", easeIn(2, move), {10, 62.5, 250, 640, 902.5}},
+        {"ease-in 3", easeIn(3, move), {1, 15.62, 125, 512, 857.37}},
+        {"sine out", sineOut(move), {156.43, 382.68, 707.11, 951.06, 996.92}},
+        {"back in", backIn(halves), {-14.31, -64.14, -87.7, 294.2, 780.59}},
+        {"back out", backOut(halves), {408.83, 817.41, 1087.7, 1046.45, 1003.92}},
+        {"back in-out", backInOut(move), {-37.52, -99.68, 500, 1092.56, 1011.18}},
+        {"bounce out", bounceOut(move), {75.63, 472.66, 765.62, 940, 984.53}},
+        {"elastic out 1", elasticOut(1, move), {595.49, 1000, 1031.25, 998.79, 998.69}},
+        {"elastic out 0.3", elasticOut(0.3f, move), {1250, 911.61, 1015.62, 1001.95, 999.31}},
+        {"elastic in-out 1", elasticInOut(1, move), {0.6, -15.62, 500, 1006.32, 999.21}},
     };
-    for (const auto& [action, quarter, half] : atAQuarterAndAHalf) {
+    for (const auto& [name, action, positions] : curves) {
+        SCOPED_TRACE(name);
         node_->setX(0);
         node_->run(action);
-        wait(0.25);
-        EXPECT_NEAR(node_->position().x, quarter, 0.1);
-        wait(0.25);
-        EXPECT_NEAR(node_->position().x, half, 0.1);
-        wait(0.5);
+        double elapsed = 0;
+        for (std::size_t point = 0; point < positions.size(); ++point) {
+            wait(seconds[point] - elapsed);
+            elapsed = seconds[point];
+            EXPECT_NEAR(node_->position().x, positions[point], 0.1) << "at " << elapsed << " s";
+        }
+        wait(1 - elapsed);
         EXPECT_EQ(node_->position().x, 1000);
     }
 }

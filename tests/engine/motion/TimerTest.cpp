@@ -2,6 +2,7 @@
 #include "support/Stage.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace engine;
 
@@ -17,6 +18,13 @@ struct Clock : Node {
     void stopAll() { unscheduleAll(); }
 
     int ticks = 0;
+};
+
+/// Adds up the time that the frames give the tree.
+struct Stopwatch : Node {
+    void update(float seconds) override { counted += seconds; }
+
+    double counted = 0;
 };
 
 class Timers : public Stage {
@@ -73,6 +81,29 @@ TEST_F(Timers, AStallOrAPauseCountsAsOneShortFrame)
     EXPECT_EQ(ticksAfter(1), 0);
     sceneManager().resume();
     EXPECT_EQ(ticksAfter(0.07), 1);
+}
+
+TEST_F(Timers, AFrameCountsInFullUpToAFifthOfASecondAndAsOneShortFrameBeyond)
+{
+    const double shortFrame = Engine::frameInterval;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> counts[] = {
+        {0, 0},
+        {0.1, 0.1},
+        {0.2, 0.2},
+        {std::nextafter(0.2, 1.0), shortFrame},
+        {0.25, shortFrame},
+        {1, shortFrame},
+        {infinity, shortFrame},
+        {-0.01, shortFrame},
+        {-infinity, shortFrame},
+    };
+    auto* stopwatch = scene().add(make<Stopwatch>());
+    for (const auto& [length, counted] : counts) {
+        stopwatch->counted = 0;
+        engine_.advance(length);
+        EXPECT_NEAR(stopwatch->counted, counted, 1e-6) << "a frame of " << length << " s";
+    }
 }
 
 } // namespace
