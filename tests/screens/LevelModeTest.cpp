@@ -12,7 +12,8 @@ TEST(LevelMode, TheArrowsStepOnceAndWrapOnlyForwards)
         int from;
         Vec2 arrow;
         int to;
-    } steps[] = {{1, nextArrow, 2}, {76, nextArrow, 1}, {2, previousArrow, 1}, {1, previousArrow, 1}};
+    } steps[] = {{1, nextArrow, 2},     {75, nextArrow, 76},   {76, nextArrow, 1},
+                 {2, previousArrow, 1}, {1, previousArrow, 1}, {76, previousArrow, 75}};
     for (const auto& [from, arrow, to] : steps) {
         Game game;
         P1Which_Level = from;

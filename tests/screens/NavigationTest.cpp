@@ -73,6 +73,52 @@ TEST(Navigation, EveryScreenUnlocksTouchAndThenTheBackKey)
     }
 }
 
+TEST(Navigation, EveryPressLocksTouchForItsTimeOrUntilTheScreenIsReplaced)
+{
+    const struct {
+        const char* press;
+        Ref<Scene> (*scene)();
+        double pressedAt;
+        double lock;
+        bool untilReplaced;
+        bool backKeyStaysOn;
+    } presses[] = {
+        {"Start_soundon.png", Start_Screen::scene, 3.1, 2, false, true},
+        {"Setting_4_1.png", Start_Screen::scene, 3.1, 1, false, true},
+        {"Start_play.png", Start_Screen::scene, 3.1, 0.5, true, false},
+        {"Second_Back.png", Second_Screen::scene, 3.1, 0.2, true, false},
+        {"Second_Lvl1.png", Second_Screen::scene, 3.1, 0.5, true, false},
+        {"Second_lvl2.png", Second_Screen::scene, 3.1, 0.5, true, false},
+        // Each arrow is pressed so that the back key's timer would come within the lock.
+        {"pre.png", Phase1::scene, 2.95, 0.1, true, false},
+        {"view_Prev.png", Phase2::scene, 2.5, 0.6, true, false},
+        {"pre.png", Phase3::scene, 2.5, 0.8, true, false},
+    };
+    // Probes keep clear of the frame in which the lock ends, which depends on when a timer starts counting.
+    const double margin = 2 * Engine::frameInterval;
+    for (const auto& [press, scene, pressedAt, lock, untilReplaced, backKeyStaysOn] : presses) {
+        Game game;
+        open(game, scene(), pressedAt);
+        SCOPED_TRACE(std::string(press) + " on " + game.sceneName());
+        const Ref<Node> screen = Game::layer().shared_from_this();
+        auto& layer = static_cast<Layer&>(*screen);
+        const auto* menu = static_cast<Menu*>(Game::find("Menu"));
+        const Scene* before = sceneManager().running();
+        game.tapOn(press);
+
+        game->wait(lock - margin);
+        EXPECT_EQ(sceneManager().running(), before);
+        EXPECT_FALSE(layer.touchEnabled());
+        EXPECT_EQ(layer.backKeyEnabled(), backKeyStaysOn);
+        EXPECT_FALSE(menu && menu->enabled());
+        game->wait(2 * margin);
+        if (untilReplaced)
+            EXPECT_NE(sceneManager().running(), before);
+        else
+            EXPECT_TRUE(layer.touchEnabled());
+    }
+}
+
 TEST(Navigation, TheBannerShrinksAScreenAwayFromItsEdge)
 {
     for (const ScreenCase& screen : screens) {
