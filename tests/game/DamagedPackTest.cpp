@@ -1,10 +1,13 @@
 #include "Animals.h"
 #include "SceneSwitch.h"
 #include "Second_Screen.h"
+#include "animals/Family.h"
 #include "game/Tour.h"
 #include "support/Game.h"
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 using namespace pellowen;
@@ -46,6 +49,25 @@ protected:
         }
     }
 
+    /// Whether the lone animal answers a tap on its picture with a sound, and again once its lock is over;
+    /// none when that picture could not be read.
+    static std::optional<bool> answersTaps(Game& game, const Member& member)
+    {
+        game->wait(member.firstTouch.elsewhere + 0.1);
+        if (!Game::find(member.target) || member.number == 0)
+            return std::nullopt;
+        bool answered = true;
+        for (const double lock : {member.lock.cry, member.lock.name}) {
+            const std::size_t before = game.events().size();
+            game.tapOn(member.target);
+            answered = answered && std::ranges::any_of(
+                                       game.events() | std::views::drop(before),
+                                       [](const rehearse::Event& event) { return event.kind == "effect"; });
+            game->wait(lock + 0.1);
+        }
+        return answered;
+    }
+
     TemporaryFolder pack_;
 };
 
@@ -61,10 +83,17 @@ TEST_P(DamagedPack, EveryScreenAndAnimalPlaysOn)
     tapAround(game);
     showFarmGroup(1);
     tapAround(game);
-    for (const AnimalClass& animal : animalClasses()) {
-        game->showAnimal(std::string(animal.name), 3);
+    int tapped = 0;
+    for (const Member& member : family) {
+        game->showAnimal(member.name, 3);
+        if (const std::optional<bool> answered = answersTaps(game, member)) {
+            EXPECT_TRUE(*answered) << member.name << " kept its picture but didn't answer";
+            ++tapped;
+        }
         tapAround(game);
     }
+    // Where no picture is left, no tap can land.
+    EXPECT_EQ(tapped > 0, std::ranges::count(GetParam(), kept) > 0);
 
     const std::vector<std::string> reported = game.heard("missing");
     EXPECT_THAT(reported, Not(IsEmpty()));
