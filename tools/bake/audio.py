@@ -1,5 +1,6 @@
 """Sound as arrays of samples: reading, trimming, looping, levelling and writing."""
 
+import math
 import subprocess
 from pathlib import Path
 
@@ -74,6 +75,12 @@ def loudness(sound: np.ndarray) -> float:
     power = (energy[4:] - energy[:-4]) / block
     power = power[power > power.max() / 1e4]
     return 10 * np.log10(power[power > power.mean() / 10].mean())
+
+
+def peak(sound: np.ndarray, start: float, end: float) -> float:
+    """The highest peak between two times, in dB against the peak of the whole sound; silence is -inf."""
+    part = np.abs(sound[samples(start):samples(end)])
+    return 20 * np.log10(part.max() / np.abs(sound).max()) if part.any() else -math.inf
 
 
 def limit(sound: np.ndarray) -> np.ndarray:

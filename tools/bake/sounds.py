@@ -18,6 +18,8 @@ from job import BakeError, Job
 RECORDINGS = Path("/usr/share/tuxpaint/stamps")
 LOUDNESS = -17  # dB; leaves room for the music and an effect or two on top of a voice.
 NAME_PACE = 0.72  # The voice hurries through a word that stands alone.
+STOPPED_QUIET = -18  # dB against its peak: a cry has faded this far where its animal stops it,
+STOPPED_SPAN = 0.05  # and for this many seconds before, so that none is heard cut off.
 
 
 @dataclass(frozen=True)
@@ -29,6 +31,7 @@ class Clip:
     loop: float = 0
     limit: float = math.inf
     level: float = 0
+    stop: float = math.inf
 
 
 def jobs(sources: Path) -> Iterable[Job]:
@@ -58,8 +61,8 @@ def _table(file: Path) -> dict:
 
 
 def _animal_clips(name: str, number: int, lock: float, facts: list[str], cry: list[dict],
-                  loop: float = 0) -> Iterable[Clip]:
-    yield Clip(f"SFX_Animal_Tap_{number}.mp3", cry, loop=loop)
+                  loop: float = 0, stop: float = math.inf) -> Iterable[Clip]:
+    yield Clip(f"SFX_Animal_Tap_{number}.mp3", cry, loop=loop, stop=stop)
     yield Clip(f"CharacterName{number}.mp3", [{"say": f"{name}.", "pace": NAME_PACE}])
     for variant, fact in enumerate(facts, 1):
         yield Clip(f"sndPropAnim{number}_{variant}.mp3", [{"say": fact}], limit=lock)
@@ -100,7 +103,18 @@ def _render(clip: Clip, folder: Path, pronunciations: dict[str, str]) -> np.ndar
     seconds = len(sound) / audio.RATE
     if seconds > clip.limit:
         raise BakeError(f"{clip.file} lasts {seconds:.2f} s but must end within {clip.limit} s")
-    return audio.level(sound, LOUDNESS + clip.level)
+    sound = audio.level(sound, LOUDNESS + clip.level)
+    if clip.stop < math.inf:
+        _refuse_a_loud_stop(clip, sound)
+    return sound
+
+
+def _refuse_a_loud_stop(clip: Clip, sound: np.ndarray) -> None:
+    heard = np.tile(sound, math.ceil(audio.samples(clip.stop) / len(sound))) if clip.loop else sound
+    loudest = audio.peak(heard, clip.stop - STOPPED_SPAN, clip.stop)
+    if loudest > STOPPED_QUIET:
+        raise BakeError(f"{clip.file} is at {loudest:.1f} dB of its peak in the {STOPPED_SPAN * 1000:.0f} ms "
+                        f"before the game stops it at {clip.stop} s, but must have faded below {STOPPED_QUIET} dB")
 
 
 def _recording(file: str, cut: list[float], fade: list[float] = (0.01, 0.08), effects: str = "") -> np.ndarray:
