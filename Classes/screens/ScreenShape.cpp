@@ -1,6 +1,7 @@
 #include "ScreenShape.h"
 
 #include "Globals.h"
+#include "scene/SceneManager.h"
 
 #include <cmath>
 
@@ -37,7 +38,8 @@ void fitBanner(Layer& screen)
 
 void followBanner(Layer& screen, std::optional<float> height)
 {
-    if (!IsScaleWithAnimation.exchange(false))
+    // The screen coming in polls during the transition too, or is built later with the newest amount.
+    if (sceneManager().leaving(screen) || !IsScaleWithAnimation.exchange(false))
         return;
     const float requested = pinBesideBanner(screen);
     screen.run(scaleTo({squeezedWidth, height.value_or(requested)}, 0.5f));

@@ -10,7 +10,8 @@ void squeeze(Layer& screen, std::initializer_list<Sprite*> backdrops);
 
 /// Makes room for the banner at once, which also settles a pending request.
 void fitBanner(Layer& screen);
-/// Glides to the height that a pending request asks for, or to `height` if that is given.
+/// Glides to the height that a pending request asks for, or to `height` if that is given. A screen on its way
+/// out leaves the request to the one that replaces it.
 void followBanner(Layer& screen, std::optional<float> height = {});
 
 } // namespace pellowen

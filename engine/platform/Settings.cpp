@@ -31,6 +31,8 @@ std::string toXml(const Settings::Values& values)
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file))
 {
+    if (!file_.empty())
+        discardDraft(file_);
     std::error_code ignored;
     if (!std::filesystem::exists(file_, ignored))
         return;

@@ -12,7 +12,8 @@ class Settings {
 public:
     using Values = std::map<std::string, std::string>;
 
-    /// With an empty path the values stay in memory. A damaged file is set aside under another name.
+    /// With an empty path the values stay in memory. A damaged file is set aside under another name, and a
+    /// draft that a killed run left beside it is removed.
     explicit Settings(std::filesystem::path file = {});
 
     /// Reads the text of a settings file. Throws std::runtime_error with the reason.

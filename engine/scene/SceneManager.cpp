@@ -37,6 +37,20 @@ bool SceneManager::takesInput() const
     return running_ && !paused_ && !changePending() && !dynamic_cast<Transition*>(running_.get());
 }
 
+bool SceneManager::leaving(const Node& node) const
+{
+    const Node* staying = stack_.empty() ? nullptr : stack_.back().get();
+    while (const auto* transition = dynamic_cast<const Transition*>(staying))
+        staying = transition->incoming();
+    const Node* root = &node;
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (at == staying)
+            return false;
+        root = at;
+    }
+    return root == running_.get();
+}
+
 void SceneManager::advance(double seconds)
 {
     if (paused_)

@@ -27,6 +27,9 @@ public:
     bool changePending() const { return !stack_.empty() && stack_.back() != running_; }
     /// False while paused, during a transition, and once another scene is on its way.
     bool takesInput() const;
+    /// Whether the node is in the running scene but won't be on the screen once the change under way, and
+    /// the transition it leads to, are done.
+    bool leaving(const Node& node) const;
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }

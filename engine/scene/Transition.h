@@ -11,6 +11,8 @@ public:
 
     /// Called by the scene manager as this becomes the running scene. The incoming scene starts hidden.
     void begin(Ref<Scene> outgoing);
+    /// The scene that it leads to.
+    const Scene* incoming() const { return incoming_.get(); }
 
 protected:
     /// Starts the transition's actions. Both scenes are children at z 0.

@@ -2,6 +2,8 @@
 #include "render/Image.h"
 #include "scene/Menu.h"
 
+#include <sstream>
+
 namespace {
 
 const Vec2 homeItem{62.4f, 703};
@@ -145,6 +147,31 @@ TEST(Navigation, TheBannerShrinksAScreenAwayFromItsEdge)
         // Only the title screen forgets the banner when it is built again.
         open(game, screen.scene(), 0);
         expectBand(0, name == "Start_Screen" ? 768 : 691.2f);
+    }
+}
+
+TEST(Navigation, ABannerRequestDuringATransitionReachesTheArrivingScreen)
+{
+    // Each leaving screen still polls for the request while the circle fade runs: the mode selection on the
+    // way to the zoo, the title screen, and a level left by the back key.
+    const struct {
+        const char* road;
+        const char* arriving;
+    } cases[] = {
+        {"wait 3\ntap 504 256\nwait 4\ntap 300 350\nwait 0.9", "Phase3"},
+        {"wait 3\ntap 504 256\nwait 0.9", "Second_Screen"},
+        {"wait 3\ntap 504 256\nwait 4\ntap 720 350\nwait 5\nback\nwait 0.4", "Second_Screen"},
+    };
+    for (const auto& [road, arriving] : cases) {
+        SCOPED_TRACE(road);
+        Game game;
+        std::istringstream lines(road);
+        for (std::string line; std::getline(lines, line);)
+            game->perform(line);
+        game->perform("banner 49");
+        game->wait(3);
+        EXPECT_EQ(game.sceneName(), arriving);
+        EXPECT_FLOAT_EQ(Game::layer().scale().y, 0.5f);
     }
 }
 

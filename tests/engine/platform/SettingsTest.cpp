@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <random>
 #include <sys/wait.h>
@@ -13,9 +15,20 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::IsEmpty;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// What lies in the folder beside its settings file.
+std::vector<fs::path> draftsIn(const TemporaryFolder& folder)
+{
+    std::vector<fs::path> drafts;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().filename() != "settings.xml")
+            drafts.push_back(entry.path());
+    return drafts;
+}
 
 class SettingsTest : public testing::Test {
 protected:
@@ -111,10 +124,12 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
     EXPECT_TRUE(fs::is_directory(folder_.path() / "a folder"));
 }
 
-TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFile)
+TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
 {
     const std::string ballast(100'000, 'x');
     Settings(file_).storeString("ballast", ballast);
+    // As a run killed in the middle of a save would leave it, whether or not the kills below do so again.
+    folder_.write("settings.xml.new", "<settings><entry key=\"ballast\" value=\"xx");
 
     std::mt19937 random(1);
     for (int round = 0, lastCount = 0; round < 60; ++round) {
@@ -135,11 +150,58 @@ TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFile)
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
+        ASSERT_LE(draftsIn(folder_).size(), 1) << "round " << round;
+        // The next run does away with it, whether or not it saves.
         const Settings settings(file_);
+        ASSERT_THAT(draftsIn(folder_), IsEmpty()) << "round " << round;
         ASSERT_TRUE(settings.getString("ballast") == ballast) << "round " << round;
         ASSERT_GT(settings.getInt("count"), lastCount);
         lastCount = settings.getInt("count");
     }
+}
+
+TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
+{
+    const std::string ballast(100'000, 'x');
+    Settings(file_).storeString("ballast", ballast);
+    const TemporaryFolder logs;
+
+    std::vector<pid_t> writers;
+    for (const std::string name : {"a", "b"}) {
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            // A failed save says so on the standard error.
+            std::freopen((logs.path() / name).c_str(), "w", stderr);
+            Settings settings(file_);
+            // Of many lengths, so that a file read while another takes its place shows it.
+            for (int count = 1; count <= 1000; ++count)
+                settings.storeString(name, std::string(count % 200, 'y'));
+            std::_Exit(0);
+        }
+        writers.push_back(writer);
+    }
+    // A third one starts meanwhile, again and again, and must neither take their drafts from them nor
+    // find a file that isn't whole.
+    int wholeReads = 0;
+    int reads = 0;
+    for (std::size_t done = 0; done < writers.size();) {
+        wholeReads += Settings(file_).getString("ballast") == ballast;
+        ++reads;
+        int status = 0;
+        for (const pid_t writer : writers) {
+            if (waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                ++done;
+            }
+        }
+    }
+    EXPECT_EQ(wholeReads, reads);
+
+    for (const char* name : {"a", "b"})
+        EXPECT_EQ(readFile(logs.path() / name), "") << name;
+    EXPECT_THAT(draftsIn(folder_), IsEmpty());
+    EXPECT_TRUE(Settings(file_).getString("ballast") == ballast);
 }
 
 } // namespace

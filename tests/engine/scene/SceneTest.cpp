@@ -121,6 +121,30 @@ TEST_F(Scenes, ATransitionRunsBothScenesWithoutInputThenReleasesTheOldOne)
     EXPECT_EQ(next->backKeys, 1);
 }
 
+TEST_F(Scenes, OnlyWhatWontStayOnTheScreenIsLeaving)
+{
+    const auto first = make<Layer>();
+    const auto second = make<Layer>();
+    const auto third = make<Layer>();
+    scene().add(first);
+    const auto leaving = [&] {
+        std::vector<bool> each;
+        for (const auto& layer : {first, second, third})
+            each.push_back(sceneManager().leaving(*layer));
+        return each;
+    };
+    EXPECT_THAT(leaving(), ElementsAre(false, false, false));
+
+    sceneManager().replace(Scene::of(second));
+    EXPECT_THAT(leaving(), ElementsAre(true, false, false));
+    frame();
+    sceneManager().replace(make<FadeTransition>(1.0f, Scene::of(third)));
+    frame();
+    EXPECT_THAT(leaving(), ElementsAre(false, true, false));
+    wait(1.1);
+    EXPECT_THAT(leaving(), ElementsAre(false, false, false));
+}
+
 TEST_F(Scenes, ATransitionThatIsReplacedNeverHandsOver)
 {
     const auto last = make<Scene>();
