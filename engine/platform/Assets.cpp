@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/Log.h"
+#include "platform/Quote.h"
 
 #include <algorithm>
 #include <set>
@@ -55,9 +56,9 @@ void reportBadAsset(const std::string& name, const std::string& reason)
     AssetFolder& folder = assetFolder();
     if (!folder.reported.insert(name).second)
         return;
-    logError("Can't use the asset \"%s\": %s", name.c_str(), reason.c_str());
+    logError("Can't use the asset %s: %s", quote(name).c_str(), reason.c_str());
     if (folder.observer)
-        folder.observer(name);
+        folder.observer(printable(name));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/Number.h"
 #include "platform/ParseAsset.h"
+#include "platform/Quote.h"
 
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -39,7 +40,7 @@ PropertyList PropertyList::parse(std::string_view xml)
         const pugi::xml_node value = keyNode.next_sibling();
         const std::string_view kind = value.name();
         if (kind.empty() || kind == "key")
-            throw std::runtime_error("the key \"" + key + "\" has no value");
+            throw std::runtime_error("the key " + quote(key) + " has no value");
 
         if (kind == "array") {
             std::vector<std::string> items;

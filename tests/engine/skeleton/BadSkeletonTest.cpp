@@ -85,6 +85,17 @@ TEST_F(BadSkeletonTest, EachBadFileIsReportedOnceAndLeavesAnEmptyNode)
     }
 }
 
+TEST_F(BadSkeletonTest, WhatAnAtlasHoldsIsQuotedShort)
+{
+    assets_.write("long.atlas", atlas_ + "\x1b[2J\xff" + std::string(5'000'000, 'q') + '\n');
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadSkeleton("puppet.json", "long.atlas", 1));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr(R"("long.atlas": the region "\x1B[2J\xFFqqqq)"));
+    EXPECT_LT(log.size(), 300u);
+    EXPECT_THAT(badAssets_, testing::ElementsAre("long.atlas"));
+}
+
 TEST_F(BadSkeletonTest, AnAttachmentThatOverflowsIsLeftOut)
 {
     std::string bones = R"({"name": "root"})";
