@@ -93,6 +93,14 @@ Atlas Atlas::parse(std::string_view text)
     return atlas;
 }
 
+const Atlas::Region& Atlas::region(const std::string& name) const
+{
+    const auto found = regions.find(name);
+    if (found == regions.end())
+        throw MissingRegion("it has no region " + quote(name));
+    return found->second;
+}
+
 Vec2 Atlas::onPage(const Region& region, Vec2 point) const
 {
     const Vec2 trimmedOff{region.trim.x, region.untrimmedSize.y - region.size.y - region.trim.y};

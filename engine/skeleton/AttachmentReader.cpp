@@ -70,7 +70,7 @@ std::optional<Attachment> readAttachment(const Json& json, const std::string& na
     if (!isMesh && type != "region")
         throw std::runtime_error("unknown type of attachment " + quote(type));
 
-    const Atlas::Region& region = named(atlas.regions, json["path"].text(json["name"].text(name)), "region");
+    const Atlas::Region& region = atlas.region(json["path"].text(json["name"].text(name)));
     const std::size_t bone = rig.slots[slot].bone;
     Attachment attachment =
         isMesh ? readMesh(json, bone, rig.bones.size(), scale) : readRegion(json, region, bone, scale);
