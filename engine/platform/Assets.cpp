@@ -15,6 +15,7 @@ struct AssetFolder {
     std::filesystem::path path;
     BadAssetObserver observer;
     std::set<std::string> reported;
+    std::set<std::pair<std::string, std::string>> flaws;
 };
 
 AssetFolder& assetFolder()
@@ -59,6 +60,12 @@ void reportBadAsset(const std::string& name, const std::string& reason)
     logError("Can't use the asset %s: %s", quote(name).c_str(), reason.c_str());
     if (folder.observer)
         folder.observer(printable(name));
+}
+
+void reportAssetFlaw(const std::string& name, const std::string& flaw)
+{
+    if (assetFolder().flaws.emplace(name, flaw).second)
+        logError("In the asset %s, %s", quote(name).c_str(), flaw.c_str());
 }
 
 } // namespace engine

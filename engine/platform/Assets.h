@@ -20,4 +20,7 @@ std::optional<std::string> readAsset(const std::string& name);
 /// name as it is printed.
 void reportBadAsset(const std::string& name, const std::string& reason);
 
+/// Logs what is wrong with a file that is used all the same, once for each file and flaw.
+void reportAssetFlaw(const std::string& name, const std::string& flaw);
+
 } // namespace engine
