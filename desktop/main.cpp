@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The exit status of a command line that the player doesn't understand.
+constexpr int badUsage = 2;
+
 struct Options {
     std::string assets;
     std::string settings;
@@ -114,7 +117,11 @@ int main(int argc, char** argv)
             ->type_name("FILE");
         app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
         app.add_flag("--verbose", options.verbose, "Write the debug log to standard error");
-        CLI11_PARSE(app, argc, argv);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error) == 0 ? EXIT_SUCCESS : desktop::badUsage;
+        }
         desktop::play(options);
     } catch (const std::exception& error) {
         engine::logError("%s", error.what());

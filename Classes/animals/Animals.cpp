@@ -78,6 +78,7 @@
 #include "Yaffle.h"
 #include "Zebra.h"
 #include "crocodile.h"
+#include "platform/Quote.h"
 #include "tarantula.h"
 #include "weasel.h"
 
@@ -187,7 +188,7 @@ Ref<Layer> createAnimal(std::string_view className)
 {
     const auto* found = std::ranges::find(classes, className, &AnimalClass::name);
     if (found == std::end(classes))
-        throw std::runtime_error("there is no animal class \"" + std::string(className) + '"');
+        throw std::runtime_error("there is no animal class " + quote(className));
     return found->create();
 }
 

@@ -2,7 +2,9 @@
 
 #include "GameApp.h"
 #include "LanguageCodeTable.h"
+#include "platform/Assets.h"
 #include "platform/PropertyList.h"
+#include "platform/Quote.h"
 
 namespace pellowen {
 
@@ -10,15 +12,20 @@ std::string QuibMultiLanguageString(const std::string& key)
 {
     GameApp::settleLanguage();
 
-    const auto table = PropertyList::load("MultiLanguage.plist");
+    const std::string file = "MultiLanguage.plist";
+    const auto table = PropertyList::load(file);
     if (!table)
         return {};
-    const std::vector<std::string> texts = table->texts(key);
+    const std::vector<std::optional<std::string>> texts = table->strings(key);
     if (std::ssize(texts) <= englishLanguageID) {
-        logError("MultiLanguage.plist: no English text for \"%s\"", key.c_str());
+        reportAssetFlaw(file, "there is no English text for " + quote(key));
         return {};
     }
-    return texts[englishLanguageID];
+    if (!texts[englishLanguageID]) {
+        reportAssetFlaw(file, "the English text for " + quote(key) + " is not a string");
+        return {};
+    }
+    return *texts[englishLanguageID];
 }
 
 } // namespace pellowen

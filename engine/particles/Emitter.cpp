@@ -1,10 +1,13 @@
 #include "particles/Emitter.h"
 
 #include "particles/Unpack.h"
+#include "platform/Number.h"
 #include "platform/PropertyList.h"
+#include "platform/Quote.h"
 
 #include <GLES2/gl2.h>
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,17 +17,31 @@ namespace {
 constexpr float particleLimit = 10000;
 constexpr float largestNumber = 1e6f;
 
+std::string shortest(float number)
+{
+    char digits[32];
+    return {digits, std::to_chars(digits, digits + sizeof digits, number).ptr};
+}
+
 class Fields {
 public:
-    explicit Fields(const PropertyList& list) : list_(list) {}
+    Fields(const PropertyList& list, std::vector<std::string>& flaws) : list_(list), flaws_(flaws) {}
 
+    /// An absent key gives the fallback; so does a value that is no finite number, which is noted.
     float number(const std::string& key, float fallback = 0) const
     {
-        const float value = list_.number(key, fallback);
-        if (std::abs(value) > largestNumber)
+        const std::optional<float> value = given(key);
+        if (!value) {
+            if (list_.has(key))
+                flaws_.push_back(quote(key) + " is not a finite number (" + quote(list_.text(key)) + "); " +
+                                 shortest(fallback) + " is used instead");
+            return fallback;
+        }
+        if (std::abs(*value) > largestNumber)
             throw std::runtime_error(key + " is out of range");
-        return value;
+        return *value;
     }
+    std::optional<float> given(const std::string& key) const { return parseNumber<float>(list_.text(key)); }
     Varying<float> varying(const std::string& key) const { return {number(key), number(key + "Variance")}; }
     Vec2 point(const std::string& key) const { return {number(key + 'x'), number(key + 'y')}; }
     glm::vec4 color(const std::string& key) const
@@ -42,6 +59,7 @@ public:
 
 private:
     const PropertyList& list_;
+    std::vector<std::string>& flaws_;
 };
 
 Blend readBlend(const Fields& fields)
@@ -56,14 +74,19 @@ Blend readBlend(const Fields& fields)
 
 Emitter Emitter::read(const PropertyList& list)
 {
-    const Fields fields(list);
-    const float count = fields.number("maxParticles");
-    if (count < 1 || count > particleLimit)
+    std::vector<std::string> flaws;
+    const Fields fields(list, flaws);
+    // Without a count there is no emitter, so this one has no fallback.
+    const std::optional<float> count = fields.given("maxParticles");
+    if (!count)
+        throw std::runtime_error(list.has("maxParticles") ? "maxParticles is not a finite number"
+                                                          : "maxParticles is missing");
+    if (*count < 1 || *count > particleLimit)
         throw std::runtime_error("maxParticles is out of range");
 
     Emitter emitter{
         .kind = fields.number("emitterType") == 0 ? Kind::gravity : Kind::radius,
-        .mostParticles = static_cast<std::size_t>(count),
+        .mostParticles = static_cast<std::size_t>(*count),
         .duration = fields.number("duration", -1),
         .position = {fields.point("sourcePosition"), fields.point("sourcePositionVariance")},
         .lifespan = fields.varying("particleLifespan"),
@@ -85,6 +108,7 @@ Emitter Emitter::read(const PropertyList& list)
         .blend = readBlend(fields),
         .embeddedPicture = unpack(list.text("textureImageData")),
         .pictureFile = list.text("textureFileName"),
+        .flaws = std::move(flaws),
     };
     // Some files embed a format that we don't read, and name a PNG beside it.
     if (!emitter.embeddedPicture.starts_with("\x89PNG"))

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,9 @@ struct Emitter {
     /// The bytes of a PNG, or else the name of one.
     std::string embeddedPicture;
     std::string pictureFile;
+
+    /// What the file gives that was no use and was replaced by a default.
+    std::vector<std::string> flaws;
 };
 
 } // namespace engine

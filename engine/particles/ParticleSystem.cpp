@@ -15,6 +15,8 @@ ParticleSystem::ParticleSystem(const std::string& file)
         parseAsset(file, [](std::string_view xml) { return Emitter::read(PropertyList::parse(xml)); });
     if (!emitter)
         return;
+    for (const std::string& flaw : emitter->flaws)
+        reportAssetFlaw(file, flaw);
     emitter_ = std::move(*emitter);
     if (emitter_.embeddedPicture.empty())
         texture_ = textureCache().get(emitter_.pictureFile);

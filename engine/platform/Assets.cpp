@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/Log.h"
+#include "platform/Quote.h"
 
 #include <algorithm>
 #include <set>
@@ -14,6 +15,7 @@ struct AssetFolder {
     std::filesystem::path path;
     BadAssetObserver observer;
     std::set<std::string> reported;
+    std::set<std::pair<std::string, std::string>> flaws;
 };
 
 AssetFolder& assetFolder()
@@ -55,9 +57,15 @@ void reportBadAsset(const std::string& name, const std::string& reason)
     AssetFolder& folder = assetFolder();
     if (!folder.reported.insert(name).second)
         return;
-    logError("Can't use the asset \"%s\": %s", name.c_str(), reason.c_str());
+    logError("Can't use the asset %s: %s", quote(name).c_str(), reason.c_str());
     if (folder.observer)
-        folder.observer(name);
+        folder.observer(printable(name));
+}
+
+void reportAssetFlaw(const std::string& name, const std::string& flaw)
+{
+    if (assetFolder().flaws.emplace(name, flaw).second)
+        logError("In the asset %s, %s", quote(name).c_str(), flaw.c_str());
 }
 
 } // namespace engine

@@ -16,7 +16,11 @@ void setAssetFolder(std::filesystem::path folder, BadAssetObserver observer = {}
 /// The file's bytes. Reports a file that can't be read, or a name that leads out of the folder.
 std::optional<std::string> readAsset(const std::string& name);
 
-/// Logs the name and the reason and tells the observer, once for each file.
+/// Logs the name and the reason and tells the observer, once for each file. The observer is given the
+/// name as it is printed.
 void reportBadAsset(const std::string& name, const std::string& reason);
+
+/// Logs what is wrong with a file that is used all the same, once for each file and flaw.
+void reportAssetFlaw(const std::string& name, const std::string& flaw);
 
 } // namespace engine

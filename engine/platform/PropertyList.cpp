@@ -2,6 +2,7 @@
 
 #include "platform/Number.h"
 #include "platform/ParseAsset.h"
+#include "platform/Quote.h"
 
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -39,18 +40,27 @@ PropertyList PropertyList::parse(std::string_view xml)
         const pugi::xml_node value = keyNode.next_sibling();
         const std::string_view kind = value.name();
         if (kind.empty() || kind == "key")
-            throw std::runtime_error("the key \"" + key + "\" has no value");
+            throw std::runtime_error("the key " + quote(key) + " has no value");
 
         if (kind == "array") {
-            std::vector<std::string> items;
-            for (const pugi::xml_node item : value.children())
-                items.push_back(scalarText(item));
+            std::vector<std::optional<std::string>> items;
+            for (const pugi::xml_node item : value.children()) {
+                if (std::string_view(item.name()) == "string")
+                    items.emplace_back(item.text().get());
+                else
+                    items.emplace_back();
+            }
             list.arrays_[key] = std::move(items);
         } else {
             list.values_[key] = scalarText(value);
         }
     }
     return list;
+}
+
+bool PropertyList::has(const std::string& key) const
+{
+    return values_.contains(key) || arrays_.contains(key);
 }
 
 std::string PropertyList::text(const std::string& key) const
@@ -64,10 +74,10 @@ float PropertyList::number(const std::string& key, float fallback) const
     return parseNumber<float>(text(key)).value_or(fallback);
 }
 
-std::vector<std::string> PropertyList::texts(const std::string& key) const
+std::vector<std::optional<std::string>> PropertyList::strings(const std::string& key) const
 {
     const auto found = arrays_.find(key);
-    return found == arrays_.end() ? std::vector<std::string>() : found->second;
+    return found == arrays_.end() ? std::vector<std::optional<std::string>>() : found->second;
 }
 
 } // namespace engine

@@ -16,14 +16,17 @@ public:
     /// Throws std::runtime_error with the reason.
     static PropertyList parse(std::string_view xml);
 
+    bool has(const std::string& key) const;
+
     /// Each gives an empty value, or the fallback, for a key that is absent or of another kind.
     std::string text(const std::string& key) const;
     float number(const std::string& key, float fallback = 0) const;
-    std::vector<std::string> texts(const std::string& key) const;
+    /// The items of an array; each one that is not a string is empty.
+    std::vector<std::optional<std::string>> strings(const std::string& key) const;
 
 private:
     std::map<std::string, std::string> values_;
-    std::map<std::string, std::vector<std::string>> arrays_;
+    std::map<std::string, std::vector<std::optional<std::string>>> arrays_;
 };
 
 } // namespace engine

@@ -6,11 +6,12 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr int longestSide = 8192;
+constexpr std::uint32_t longestSide = 8192;
 
 void premultiply(std::vector<std::uint8_t>& pixels)
 {
@@ -26,6 +27,24 @@ void premultiply(std::vector<std::uint8_t>& pixels)
     }
 }
 
+/// The width and height that a PNG's header gives, if the bytes begin as a PNG does.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> sizeInHeader(std::string_view bytes)
+{
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t chunkType = 12;
+    constexpr std::size_t widthAt = 16;
+    constexpr std::size_t heightAt = 20;
+    if (bytes.size() < heightAt + 4 || !bytes.starts_with(signature) || bytes.substr(chunkType, 4) != "IHDR")
+        return std::nullopt;
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+        return value;
+    };
+    return std::pair(bigEndian(widthAt), bigEndian(heightAt));
+}
+
 } // namespace
 
 std::optional<Image> Image::decode(std::string_view bytes, const std::string& name)
@@ -37,13 +56,16 @@ std::optional<Image> Image::decode(std::string_view bytes, const std::string& na
         return std::nullopt;
     };
 
+    // The decoder refuses the largest pictures as if they were no PNG at all.
+    const auto size = sizeInHeader(bytes);
+    if (size && (size->first > longestSide || size->second > longestSide))
+        return fail("the picture is too large: " + std::to_string(size->first) + " by " +
+                    std::to_string(size->second) + " pixels, where the most is " +
+                    std::to_string(longestSide) + " each way");
     Image image;
     int channels = 0;
-    if (!bytes.starts_with("\x89PNG") ||
-        !stbi_info_from_memory(data, length, &image.width, &image.height, &channels))
+    if (!size || !stbi_info_from_memory(data, length, &image.width, &image.height, &channels))
         return fail("not a PNG picture");
-    if (image.width > longestSide || image.height > longestSide)
-        return fail("the picture is too large");
 
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(data, length, &image.width, &image.height, &channels, 4), &stbi_image_free);

@@ -1,5 +1,7 @@
 #include "skeleton/Atlas.h"
 
+#include "platform/Quote.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -85,10 +87,18 @@ Atlas Atlas::parse(std::string_view text)
         throw std::runtime_error("the atlas has too many pages");
     for (auto& [name, each] : atlas.regions) {
         if (each.size.x <= 0 || each.size.y <= 0)
-            throw std::runtime_error("the region \"" + name + "\" has no size");
+            throw std::runtime_error("the region " + quote(name) + " has no size");
         each.untrimmedSize = glm::max(each.untrimmedSize, each.size);
     }
     return atlas;
+}
+
+const Atlas::Region& Atlas::region(const std::string& name) const
+{
+    const auto found = regions.find(name);
+    if (found == regions.end())
+        throw MissingRegion("it has no region " + quote(name));
+    return found->second;
 }
 
 Vec2 Atlas::onPage(const Region& region, Vec2 point) const

@@ -4,6 +4,7 @@
 #include "scene/Geometry.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,17 @@ struct Atlas {
         Vec2 trim{};
     };
 
+    /// A region that a skeleton names and the atlas lacks: the fault of an atlas that was cut short, more
+    /// often than not.
+    struct MissingRegion : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// Throws std::runtime_error with the reason.
     static Atlas parse(std::string_view text);
+
+    /// Throws MissingRegion.
+    const Region& region(const std::string& name) const;
 
     /// The point of the page for a point of the untrimmed picture, both in fractions from the top-left
     /// corner.

@@ -68,9 +68,9 @@ std::optional<Attachment> readAttachment(const Json& json, const std::string& na
         return std::nullopt;
     const bool isMesh = type == "mesh" || type == "skinnedmesh" || type == "weightedmesh";
     if (!isMesh && type != "region")
-        throw std::runtime_error("unknown type of attachment \"" + type + '"');
+        throw std::runtime_error("unknown type of attachment " + quote(type));
 
-    const Atlas::Region& region = named(atlas.regions, json["path"].text(json["name"].text(name)), "region");
+    const Atlas::Region& region = atlas.region(json["path"].text(json["name"].text(name)));
     const std::size_t bone = rig.slots[slot].bone;
     Attachment attachment =
         isMesh ? readMesh(json, bone, rig.bones.size(), scale) : readRegion(json, region, bone, scale);

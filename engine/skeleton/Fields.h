@@ -1,6 +1,7 @@
 // The values that recur throughout a skeleton file. Bad ones throw std::runtime_error.
 #pragma once
 
+#include "platform/Quote.h"
 #include "skeleton/Json.h"
 #include "skeleton/Rig.h"
 
@@ -20,7 +21,7 @@ const Value& named(const std::map<std::string, Value>& values, const std::string
 {
     const auto found = values.find(name);
     if (found == values.end())
-        throw std::runtime_error(std::string("unknown ") + what + " \"" + name + '"');
+        throw std::runtime_error(std::string("unknown ") + what + ' ' + quote(name));
     return found->second;
 }
 

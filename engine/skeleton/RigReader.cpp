@@ -50,7 +50,7 @@ std::size_t RigReader::attachment(const std::string& skin, std::size_t slot, con
     const Skin& filled = named(rig_.skins, skin, "skin");
     const auto found = filled.find(placeholder(slot, name));
     if (found == filled.end())
-        throw std::runtime_error("unknown attachment \"" + name + '"');
+        throw std::runtime_error("unknown attachment " + quote(name));
     return found->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ParseAsset.h"
+#include "platform/Quote.h"
 #include "render/Texture.h"
 #include "skeleton/AnimationReader.h"
 
@@ -16,6 +17,29 @@ SkeletonData SkeletonData::parse(std::string_view json, const Atlas& atlas, floa
         data.animations[name] = readAnimation(animation, name, reader, scale);
     return data;
 }
+
+namespace {
+
+/// A region that the skeleton names and the atlas lacks is reported as the atlas's fault.
+std::optional<SkeletonData> readData(const std::string& jsonFile, const std::string& atlasFile,
+                                     const Atlas& atlas, float scale)
+{
+    if (const std::optional<std::string> json = readAsset(jsonFile)) {
+        try {
+            return SkeletonData::parse(*json, atlas, scale);
+        } catch (const Atlas::MissingRegion& error) {
+            reportBadAsset(atlasFile, error.what() + (", which " + quote(jsonFile) + " names"));
+            logDebug("Error reading atlas file.");
+            return std::nullopt;
+        } catch (const std::runtime_error& error) {
+            reportBadAsset(jsonFile, error.what());
+        }
+    }
+    logDebug("Error reading skeleton data file.");
+    return std::nullopt;
+}
+
+} // namespace
 
 std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonFile, const std::string& atlasFile,
                                                  float scale)
@@ -35,12 +59,9 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonFile, co
             page.size = pages.back()->size();
     }
 
-    std::optional<SkeletonData> data =
-        parseAsset(jsonFile, [&](std::string_view json) { return SkeletonData::parse(json, *atlas, scale); });
-    if (!data) {
-        logDebug("Error reading skeleton data file.");
+    std::optional<SkeletonData> data = readData(jsonFile, atlasFile, *atlas, scale);
+    if (!data)
         return nullptr;
-    }
     data->file = jsonFile;
     data->pages = std::move(pages);
     return std::make_shared<const SkeletonData>(std::move(*data));

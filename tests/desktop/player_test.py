@@ -184,6 +184,17 @@ class PlayerTest(unittest.TestCase):
                 [line] = [line for line in result.stderr.splitlines() if not line.startswith("libGL error")]
                 self.assertIn(advice, line)
 
+    def test_a_command_line_it_does_not_understand_exits_with_status_2(self):
+        for arguments in (["--no-such-option"], ["--assets"], ["stray"]):
+            with self.subTest(arguments):
+                result = subprocess.run([PLAYER, *arguments], cwd=self.folder, env=self.environment,
+                                        capture_output=True, text=True, timeout=PATIENCE)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn("--help", result.stderr)
+        result = subprocess.run([PLAYER, "--help"], capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertIn("--fullscreen", result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], *sys.argv[3:]])

@@ -7,6 +7,7 @@
 #include "Phase1.h"
 #include "ReportingSpeaker.h"
 #include "SceneSwitch.h"
+#include "platform/Quote.h"
 #include "scene/Transition.h"
 
 #include <cmath>
@@ -112,7 +113,7 @@ void Rehearsal::perform(const std::string& line)
         const std::string file = readRest(words, "shot FILE");
         shot().save(file);
     } else {
-        throw std::runtime_error("unknown command \"" + command + "\"");
+        throw std::runtime_error("unknown command " + quote(command));
     }
 }
 

@@ -121,11 +121,38 @@ TEST_F(ParticleSystemTest, BlendsAnEmbeddedPictureOverOrOntoTheBackground)
     EXPECT_THAT(badAssets_, testing::IsEmpty());
 }
 
+TEST_F(ParticleSystemTest, AValueThatIsNoNumberCostsOneLineAndTakesItsDefault)
+{
+    const std::array<std::string, 3> keyValueAndDefault[] = {
+        {"speed", "nan", "0"},
+        {"duration", "inf", "-1"},
+        {"sourcePositionx", "-inf", "0"},
+        {"angle", "1e39", "0"},
+        {"blendFuncDestination", "far", "771"},
+    };
+    std::size_t files = 0;
+    for (const auto& [key, value, fallback] : keyValueAndDefault) {
+        const std::string file = "odd" + std::to_string(++files) + ".plist";
+        testing::internal::CaptureStderr();
+        ParticleSystem& first = addSystem({{key, value}}, file);
+        ParticleSystem& again = addSystem({{key, value}}, file);
+        wait(0.5);
+        EXPECT_GT(count(), 0) << key;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::MatchesRegex("[^\n]*\"" + file + "\"[^\n]*\"" + key + "\"[^\n]*\"" + value +
+                                          "\"[^\n]* " + fallback + " is used[^\n]*\n"));
+        first.removeFromParent();
+        again.removeFromParent();
+    }
+    EXPECT_THAT(badAssets_, testing::IsEmpty());
+}
+
 TEST_F(ParticleSystemTest, ABadFileIsReportedOnceAndEmitsNothing)
 {
     const Keys::value_type damages[] = {
         {"maxParticles", "900000"},
         {"maxParticles", "-1"},
+        {"maxParticles", "nan"},
         {"speed", "1e30"},
         {"blendFuncSource", "12345"},
         {"textureFileName", ""},

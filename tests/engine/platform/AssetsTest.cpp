@@ -45,4 +45,17 @@ TEST_F(AssetsTest, WhatIsNoReadableFileGivesOneLogLineHoweverOftenItIsAskedFor)
     EXPECT_EQ(badAssets_, names);
 }
 
+TEST_F(AssetsTest, ANameIsReportedShortAndEscaped)
+{
+    const std::string name = "\x1b]0;\xc3(" + std::string(5'000'000, 'z') + ".png";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readAsset(name), std::nullopt);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::StartsWith(R"(Can't use the asset "\x1B]0;\xC3(zzz)"));
+    EXPECT_LT(log.size(), 300u);
+    ASSERT_EQ(badAssets_.size(), 1u);
+    EXPECT_THAT(badAssets_[0], testing::StartsWith(R"(\x1B]0;\xC3(zzz)"));
+    EXPECT_THAT(badAssets_[0], testing::EndsWith("z…"));
+}
+
 } // namespace

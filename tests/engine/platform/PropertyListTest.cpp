@@ -24,7 +24,7 @@ TEST_F(PropertyListTest, ReadsTheRootDictionary)
             <key>absurd</key><real>nan</real>
             <key>on</key><true/>
             <key>inner</key><dict><key>name</key><string>hidden</string></dict>
-            <key>words</key><array><string>one</string><string/><string>three</string></array>
+            <key>words</key><array><string>one</string><string/><integer>3</integer><dict/></array>
         </dict></plist>)");
     const PropertyList list = PropertyList::load("list.plist").value();
 
@@ -33,12 +33,15 @@ TEST_F(PropertyListTest, ReadsTheRootDictionary)
     EXPECT_EQ(list.number("angle"), -150);
     EXPECT_EQ(list.number("quoted"), 0.25f);
     EXPECT_EQ(list.number("on"), 1);
-    EXPECT_THAT(list.texts("words"), ElementsAre("one", "", "three"));
+    EXPECT_THAT(list.strings("words"), ElementsAre("one", "", std::nullopt, std::nullopt));
 
     for (const char* key : {"absent", "name", "absurd", "inner", "words"})
         EXPECT_EQ(list.number(key, 7), 7) << key;
     EXPECT_THAT(list.text("words"), IsEmpty());
-    EXPECT_THAT(list.texts("name"), IsEmpty());
+    EXPECT_THAT(list.strings("name"), IsEmpty());
+    for (const char* key : {"name", "inner", "words"})
+        EXPECT_TRUE(list.has(key)) << key;
+    EXPECT_FALSE(list.has("absent"));
 }
 
 TEST_F(PropertyListTest, ADamagedFileIsReported)

@@ -1,6 +1,7 @@
 #include "motion/Actions.h"
 #include "motion/Combinators.h"
 #include "platform/Assets.h"
+#include "render/Image.h"
 #include "render/TextureCache.h"
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
@@ -19,6 +20,27 @@ auto isColor(int red, int green, int blue)
 {
     const auto near = [](int value) { return AllOf(Ge(value - 2), Le(value + 2)); };
     return ElementsAre(near(red), near(green), near(blue));
+}
+
+/// The PNG with its header, and the header's checksum, changed to give another size.
+std::string resized(std::string png, std::uint32_t width, std::uint32_t height)
+{
+    constexpr std::size_t header = 12;
+    constexpr std::size_t checksum = header + 17;
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            png[at + byte] = static_cast<char>(value >> (24 - 8 * byte));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = ~0u;
+    for (std::size_t at = header; at < checksum; ++at) {
+        crc ^= static_cast<std::uint8_t>(png[at]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xedb88320 : 0);
+    }
+    put(checksum, ~crc);
+    return png;
 }
 
 class Drawing : public Stage {
@@ -147,6 +169,18 @@ TEST_F(Drawing, ABadPictureIsReportedOnceAndLeavesAGap)
     }
     EXPECT_THAT(badAssets_, ElementsAre("short.png", "text.png", "absent.png"));
     EXPECT_THAT(draw().at(100, 100), isColor(0, 0, 255));
+}
+
+TEST_F(Drawing, APictureTooLargeIsRefusedWithItsSize)
+{
+    const std::string red = readAsset("red.png").value();
+    ASSERT_TRUE(Image::decode(resized(red, 100, 100), "red.png"));
+    for (const auto& [width, height] : {std::pair{20000u, 20000u}, {100000u, 1u}, {1u, 8193u}}) {
+        const std::string size = std::to_string(width) + " by " + std::to_string(height);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Image::decode(resized(red, width, height), size));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("too large: " + size + " pixels"));
+    }
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(BadSkeletonTest, DamagedJsonIsRefusedWithItsReason)
         {R"("x": 100)", R"("x": 1e39)", "out of range"},
         {R"("x": 100)", R"("x": "far")", "expected a number"},
         {R"("bone": "hand")", R"("bone": "foot")", "unknown bone"},
-        {R"("path": "square")", R"("path": "circle")", "unknown region"},
+        {R"("path": "square")", R"("path": "circle")", "no region \"circle\""},
         {"[0, 1, 2]", "[0, 1, 3]", "corner is out of range"},
         {"[0, 1, 2]", "[0, 1]", "middle of a triangle"},
         {"[1, 0, 0, 0, 1,", "[1, 4, 0, 0, 1,", "bone is out of range"},
@@ -83,6 +83,24 @@ TEST_F(BadSkeletonTest, EachBadFileIsReportedOnceAndLeavesAnEmptyNode)
         EXPECT_THAT(engine_.fillBatch().vertices(), testing::IsEmpty());
         EXPECT_THAT(badAssets_, testing::ElementsAre(culprit));
     }
+}
+
+TEST_F(BadSkeletonTest, AnAtlasCutShortIsToBlameAndWhatItHoldsIsQuotedShort)
+{
+    assets_.write("short.atlas", atlas_.substr(0, atlas_.find("packed")));
+    assets_.write("long.atlas", atlas_ + "\x1b[2J\xff" + std::string(5'000'000, 'q') + '\n');
+    const std::pair<std::string, std::string> atlasAndReason[] = {
+        {"short.atlas", R"(: it has no region "packed", which "puppet.json" names)"},
+        {"long.atlas", R"(: the region "\x1B[2J\xFFqqqq)"},
+    };
+    for (const auto& [atlas, reason] : atlasAndReason) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(loadSkeleton("puppet.json", atlas, 1));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr('"' + atlas + '"' + reason));
+        EXPECT_LT(log.size(), 300u);
+    }
+    EXPECT_THAT(badAssets_, testing::ElementsAre("short.atlas", "long.atlas"));
 }
 
 TEST_F(BadSkeletonTest, AnAttachmentThatOverflowsIsLeftOut)

@@ -1,0 +1,88 @@
+#include "platform/Quote.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t mostCharacters = 200;
+
+/// The length of the UTF-8 sequence that starts the text, or 0 if it doesn't start with a whole one.
+std::size_t sequenceLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(text[index]); };
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    // The range of the second byte keeps out overlong forms, surrogates and what lies beyond U+10FFFF.
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : low;
+        high = lead == 0xed ? 0x9f : high;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : low;
+        high = lead == 0xf4 ? 0x8f : high;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t next = 2; next < length; ++next)
+        if (byte(next) < 0x80 || byte(next) > 0xbf)
+            return 0;
+    return length;
+}
+
+bool isControl(std::string_view character)
+{
+    const auto lead = static_cast<std::uint8_t>(character[0]);
+    // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
+    return lead < 0x20 || lead == 0x7f || (lead == 0xc2 && static_cast<std::uint8_t>(character[1]) < 0xa0);
+}
+
+void escape(std::string& out, std::string_view bytes)
+{
+    constexpr char digits[] = "0123456789ABCDEF";
+    for (const char each : bytes) {
+        const auto byte = static_cast<std::uint8_t>(each);
+        out += {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+    }
+}
+
+} // namespace
+
+std::string printable(std::string_view text)
+{
+    std::string out;
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        const std::string_view character = text.substr(0, length == 0 ? 1 : length);
+        const bool escaped = length == 0 || isControl(character);
+        const std::size_t shown = escaped ? 4 * character.size() : 1;
+        if (characters + shown > mostCharacters) {
+            out += "…";
+            break;
+        }
+        if (escaped)
+            escape(out, character);
+        else
+            out += character;
+        characters += shown;
+        text.remove_prefix(character.size());
+    }
+    return out;
+}
+
+std::string quote(std::string_view text)
+{
+    return '"' + printable(text) + '"';
+}
+
+} // namespace engine

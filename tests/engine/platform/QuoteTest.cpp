@@ -1,0 +1,44 @@
+#include "platform/Quote.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(Quote, EscapesControlBytesAndWhatIsNoUtf8)
+{
+    const std::pair<std::string, std::string> textAndPrinted[] = {
+        {"Lion_Face.png", "Lion_Face.png"},
+        {"Löwe 🦁 \\ \"", "Löwe 🦁 \\ \""},
+        {"a\nb\tc\x7f\x1b[2J", R"(a\x0Ab\x09c\x7F\x1B[2J)"},
+        {std::string("nul\0", 4), R"(nul\x00)"},
+        {"next\xc2\x85line", R"(next\xC2\x85line)"},
+        {"\xff\x80 lone", R"(\xFF\x80 lone)"},
+        {"\xc0\x80 overlong", R"(\xC0\x80 overlong)"},
+        {"\xed\xa0\x80 surrogate", R"(\xED\xA0\x80 surrogate)"},
+        {"\xf4\x90\x80\x80 beyond", R"(\xF4\x90\x80\x80 beyond)"},
+        {"\xe2(\xa1", R"(\xE2(\xA1)"},
+        {"cut \xe2\x82", R"(cut \xE2\x82)"},
+    };
+    for (const auto& [text, printed] : textAndPrinted) {
+        EXPECT_EQ(printable(text), printed);
+        EXPECT_EQ(quote(text), '"' + printed + '"');
+    }
+}
+
+TEST(Quote, CutsALongTextBetweenCharacters)
+{
+    const std::string line(5'000'000, 'a');
+    const std::pair<std::string, std::string> textAndPrinted[] = {
+        {line.substr(0, 200), line.substr(0, 200)},
+        {line, line.substr(0, 200) + "…"},
+        {line.substr(0, 199) + "éé", line.substr(0, 199) + "é…"},
+        {line.substr(0, 197) + "\x01", line.substr(0, 197) + "…"},
+        {line.substr(0, 196) + "\x01", line.substr(0, 196) + R"(\x01)"},
+    };
+    for (const auto& [text, printed] : textAndPrinted)
+        EXPECT_EQ(printable(text), printed) << text.size();
+}
+
+} // namespace
