@@ -16,8 +16,8 @@ void Bull::init()
     whole_ = addGroup(this, {0, 0}, {.anchor = {0.5f, 0}, .size = Vec2{395, 519}});
     Layer* head = addGroup(whole_, {0, 0}, {.z = 1});
 
-    farHindLeg_ = addPart(whole_, "Bull_BehindLeg_L.png", {480, 144}, {.anchor = {0.41f, 0.8f}});
-    farForeleg_ = addPart(whole_, "Bull_BehindLeg_R.png", {590, 145}, {.anchor = {0.62f, 0.8f}});
+    leftBehindLeg_ = addPart(whole_, "Bull_BehindLeg_L.png", {480, 144}, {.anchor = {0.41f, 0.8f}});
+    rightBehindLeg_ = addPart(whole_, "Bull_BehindLeg_R.png", {590, 145}, {.anchor = {0.62f, 0.8f}});
     body_ = addPart(whole_, "Bull_Body.png", {495, 221});
     tail_ = addPart(body_, "Bull_Tail.png", {15, 83}, {.z = -1, .anchor = {1, 0}});
     face_ = addPart(head, "Bull_Face.png", {449, 305}, {.anchor = {0.2f, 0}});
@@ -25,8 +25,8 @@ void Bull::init()
     addPart(face_, "Bull_Eyeball_R.png", {194, 127});
     leftBlink_ = addPart(face_, "Bull_Eyeblink_Left.png", {134, 102}, {.hidden = true});
     rightBlink_ = addPart(face_, "Bull_Eyeblink_Right.png", {194, 127}, {.hidden = true});
-    nearHindLeg_ = addPart(whole_, "Bull_FrontLeg_L.png", {402, 176}, {.anchor = {0.39f, 0.8f}});
-    nearForeleg_ = addPart(whole_, "Bull_FrontLeg_R.png", {549, 189}, {.anchor = {0.62f, 0.8f}});
+    leftFrontLeg_ = addPart(whole_, "Bull_FrontLeg_L.png", {402, 176}, {.anchor = {0.39f, 0.8f}});
+    rightFrontLeg_ = addPart(whole_, "Bull_FrontLeg_R.png", {549, 189}, {.anchor = {0.62f, 0.8f}});
 
     Idle_EB();
     scheduleOnce(&Bull::Set_touch, firstTouchDelay(2.5f, 0));
@@ -49,9 +49,9 @@ void Bull::Idle_EB()
 
 void Bull::touchBegan(Vec2 touch)
 {
-    if (!hits(toLocal(touch), {body_, face_, farHindLeg_, farForeleg_, nearForeleg_, nearHindLeg_}))
+    if (!hits(toLocal(touch), {body_, face_, leftBehindLeg_, rightBehindLeg_, rightFrontLeg_, leftFrontLeg_}))
         return;
-    if (face_->actionCount() != 1 || farForeleg_->busy())
+    if (face_->actionCount() != 1 || rightBehindLeg_->busy())
         return;
     Tap();
     setTouchEnabled(false);
@@ -63,9 +63,9 @@ void Bull::Tap()
 {
     face_->runAlone(swing(15, 0.2f));
     whole_->runAlone(heave(-5));
-    for (Sprite* leg : {nearHindLeg_, farHindLeg_})
+    for (Sprite* leg : {leftFrontLeg_, leftBehindLeg_})
         leg->runAlone(heave(10));
-    for (Sprite* leg : {nearForeleg_, farForeleg_})
+    for (Sprite* leg : {rightFrontLeg_, rightBehindLeg_})
         leg->runAlone(heave(-50, 0.2f));
     scheduleOnce(&Bull::JumpBehindLegs, 0.4f);
 }
@@ -73,7 +73,7 @@ void Bull::Tap()
 void Bull::JumpBehindLegs()
 {
     whole_->runAlone(together(heave(10), sequence(moveTo({0, 80}, 0.4f), moveTo({0, 0}, 0.2f))));
-    for (Sprite* leg : {nearHindLeg_, farHindLeg_})
+    for (Sprite* leg : {leftFrontLeg_, leftBehindLeg_})
         leg->run(heave(60));
     tail_->run(heave(-30));
     face_->runAlone(heave(15));

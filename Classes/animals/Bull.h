@@ -27,7 +27,9 @@ private:
     Voice voice_{73, 3};
     Layer* whole_{};
     Sprite *face_{}, *leftBlink_{}, *rightBlink_{}, *body_{}, *tail_{};
-    Sprite *farHindLeg_{}, *farForeleg_{}, *nearHindLeg_{}, *nearForeleg_{};
+    // Each leg is named after its picture: the behind pair is drawn behind the body, the front pair
+    // before it, and left and right are their sides of the screen.
+    Sprite *leftBehindLeg_{}, *rightBehindLeg_{}, *leftFrontLeg_{}, *rightFrontLeg_{};
 };
 
 } // namespace pellowen

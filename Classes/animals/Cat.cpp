@@ -24,8 +24,8 @@ void Cat::init()
     Layer* head = addGroup(whole_, {0, 0}, {.z = 1});
 
     addShadow(this, {536, 206}, {.z = -1, .scale = 1.3f});
-    farHindLeg_ = addPart(whole_, "Cat_Behind_Leg_L.png", {482, 335}, {.anchor = {0.52f, 0.8f}});
-    farForeleg_ = addPart(whole_, "Cat_Behind_Leg_R.png", {693, 326}, {.anchor = {0.45f, 0.8f}});
+    leftBehindLeg_ = addPart(whole_, "Cat_Behind_Leg_L.png", {482, 335}, {.anchor = {0.52f, 0.8f}});
+    rightBehindLeg_ = addPart(whole_, "Cat_Behind_Leg_R.png", {693, 326}, {.anchor = {0.45f, 0.8f}});
     body_ = addPart(whole_, "Cat_Body.png", {539, 360});
     tail_ = addPart(body_, "Cat_Tail.png", {73, 152}, {.z = -1, .anchor = {1, 0.3f}});
     face_ = addPart(head, "Cat_Face.png", {652, 392}, {.anchor = {0.1f, 0}});
@@ -40,8 +40,8 @@ void Cat::init()
     addPart(muzzle, "Cat_Nose.png", {61, 103});
     leftEye_ = addPart(face_, "Cat_Eye_ball_L.png", {113, 152});
     rightEye_ = addPart(face_, "Cat_Eye_ball_R.png", {200, 193});
-    nearHindLeg_ = addPart(whole_, "Cat_Front_Leg_L.png", {394, 313}, {.anchor = {0.55f, 0.8f}});
-    nearForeleg_ = addPart(whole_, "Cat_Front_Leg_R.png", {604, 318}, {.anchor = {0.52f, 0.8f}});
+    leftFrontLeg_ = addPart(whole_, "Cat_Front_Leg_L.png", {394, 313}, {.anchor = {0.55f, 0.8f}});
+    rightFrontLeg_ = addPart(whole_, "Cat_Front_Leg_R.png", {604, 318}, {.anchor = {0.52f, 0.8f}});
     leftBlink_ = addPart(face_, "Cat_Eyeblink_Left.png", {113, 142}, {.hidden = true});
     rightBlink_ = addPart(face_, "Cat_Eyeblink_Right.png", {203, 185}, {.hidden = true});
 
@@ -53,7 +53,7 @@ void Cat::standStill()
 {
     unscheduleAll();
     whole_->stopActions();
-    for (Sprite* part : {body_, face_, farForeleg_, tail_, leftEar_, rightEar_, nearHindLeg_, leftEye_,
+    for (Sprite* part : {body_, face_, rightBehindLeg_, tail_, leftEar_, rightEar_, leftFrontLeg_, leftEye_,
                          rightEye_, leftBrow_, rightBrow_})
         part->stopActions();
 }
@@ -88,7 +88,8 @@ void Cat::Idle_EB()
 
 void Cat::touchBegan(Vec2 touch)
 {
-    if (!landsOn(touch, {body_, face_, tail_, nearHindLeg_, nearForeleg_, farHindLeg_, farForeleg_}) ||
+    if (!landsOn(touch,
+                 {body_, face_, tail_, leftFrontLeg_, rightFrontLeg_, leftBehindLeg_, rightBehindLeg_}) ||
         leftEye_->busy())
         return;
     audio().stopAllEffects();
@@ -101,11 +102,11 @@ void Cat::Tap()
     standStill();
     body_->run(tilt(10));
     face_->run(tilt(20));
-    farForeleg_->run(tilt(-30));
+    rightBehindLeg_->run(tilt(-30));
     tail_->run(repeat(4, swing(18, 0.2f)));
     leftEar_->run(repeat(4, swing(-12, 0.2f)));
     rightEar_->run(repeat(4, swing(8, 0.2f)));
-    nearHindLeg_->run(together(tilt(10), hold(moveTo({386, 340}, 0.5f), moveTo({394, 313}, 0.5f))));
+    leftFrontLeg_->run(together(tilt(10), hold(moveTo({386, 340}, 0.5f), moveTo({394, 313}, 0.5f))));
     leftEye_->run(hold(moveTo({113, 142}, 0.5f), moveTo({113, 152}, 0.5f)));
     rightEye_->run(hold(moveTo({200, 183}, 0.5f), moveTo({200, 193}, 0.5f)));
     scheduleOnce(&Cat::Idle, 2.5f);

@@ -27,7 +27,9 @@ private:
 
     Voice voice_{10, 3};
     Layer* whole_{};
-    Sprite *body_{}, *tail_{}, *farHindLeg_{}, *farForeleg_{}, *nearHindLeg_{}, *nearForeleg_{};
+    // Each leg is named after its picture: the behind pair is drawn behind the body, the front pair
+    // before it, and left and right are their sides of the screen.
+    Sprite *body_{}, *tail_{}, *leftBehindLeg_{}, *rightBehindLeg_{}, *leftFrontLeg_{}, *rightFrontLeg_{};
     Sprite *face_{}, *leftEar_{}, *rightEar_{}, *leftBrow_{}, *rightBrow_{};
     Sprite *leftEye_{}, *rightEye_{}, *leftBlink_{}, *rightBlink_{};
 };
