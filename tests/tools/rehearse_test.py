@@ -1,6 +1,7 @@
 """The rehearse program as a user runs it. The first argument is the program."""
 
 import json
+import re
 import subprocess
 import sys
 import tempfile
@@ -10,10 +11,17 @@ from pathlib import Path
 from PIL import Image
 
 REHEARSE = sys.argv.pop(1)
+# What the sanitizers print, whatever status they leave.
+SANITIZER_REPORT = re.compile(r"==\d+==ERROR: \w+Sanitizer|runtime error:")
 
 
-def rehearse(script, *options):
-    return subprocess.run([REHEARSE, *options], input=script, capture_output=True, text=True)
+def rehearse(script, *options, status=0):
+    """Runs it, and fails unless it ends with that status and without a sanitizer report."""
+    result = subprocess.run([REHEARSE, *options], input=script, capture_output=True, text=True)
+    if result.returncode != status or SANITIZER_REPORT.search(result.stderr):
+        raise AssertionError(f"rehearse ended with status {result.returncode}, expected {status} and no "
+                             f"sanitizer report:\n{result.stderr[-3000:]}")
+    return result
 
 
 def events(script, *options):
@@ -57,16 +65,14 @@ class RehearseTest(unittest.TestCase):
         for command in ("dance", "wait", "wait -1", "wait 1 2", "tap 1 x", "level 77", "animal Yeti 1",
                         "back now", "shot /no/such/folder.png"):
             with self.subTest(command):
-                result = rehearse(f"wait 0\n\n{command}\ntree\n")
-                self.assertEqual(result.returncode, 2)
+                result = rehearse(f"wait 0\n\n{command}\ntree\n", status=2)
                 self.assertIn("line 3", result.stderr)
                 self.assertNotIn('"tree"', result.stdout)
 
     def test_an_empty_asset_folder_is_played_and_an_absent_one_refused(self):
         with tempfile.TemporaryDirectory() as folder:
             self.assertIn({"t": 0, "event": "missing", "file": "Default.png"}, events("", "--assets", folder))
-        result = rehearse("", "--assets", folder)
-        self.assertEqual(result.returncode, 1)
+        result = rehearse("", "--assets", folder, status=1)
         self.assertIn("--assets", result.stderr)
 
 
