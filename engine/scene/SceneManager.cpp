@@ -45,7 +45,7 @@ void SceneManager::advance(double seconds)
     if (running_)
         collect(running_);
     // Actions and timers that queued work or input started count from this frame alike; those that
-    // call-backs start from here on wait for the next.
+    // call-backs start from here on count from the next.
     const ActionHandle lastAction = ActionList::newest();
     const TimerList::Serial lastTimer = TimerList::newest();
     for (const Ref<Node>& node : live_) {
@@ -54,6 +54,11 @@ void SceneManager::advance(double seconds)
     }
     for (const Ref<Node>& node : live_)
         node->timers_.advance(seconds, lastTimer, frameStart_);
+    // The actions that call-backs started take their first steps now, so that this frame shows them
+    // as it shows those that input started.
+    const ActionHandle started = ActionList::newest();
+    for (const Ref<Node>& node : live_)
+        node->actions_.begin(lastAction, started);
     live_.clear();
 
     if (changePending())

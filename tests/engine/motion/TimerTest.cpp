@@ -24,11 +24,12 @@ struct Clock : Node {
 
 /// Starts timers and actions side by side, each pair with the same time.
 struct Pad : Layer {
+    Pad() { setVisible(false); }
     void touchBegan(Vec2 /*touch*/) override { start(); }
     void start()
     {
         started = true;
-        run(sequence(delay(0.5f), call([this] { ++actionsEnded; })));
+        run(sequence(show(), delay(0.5f), hide(), call([this] { ++actionsEnded; })));
         scheduleOnce(&Pad::ring, 0.5f);
         run(forever(delay(0.25f), call([this] { ++loops; })));
         scheduleEvery(&Pad::beat, 0.25f);
@@ -109,6 +110,7 @@ TEST_F(Timers, EndWithTheActionsStartedBesideThemWhateverStartsThemButNeverFireI
             frame();
         for (int frames = 0; frames <= 60; frame(), ++frames) {
             SCOPED_TRACE(frames);
+            ASSERT_EQ(pad.visible(), pad.rings == 0);
             ASSERT_EQ(pad.rings, pad.actionsEnded);
             ASSERT_EQ(pad.beats, pad.loops);
             ASSERT_EQ(pad.ringsAtOnce, frames > 0 ? 1 : 0);
