@@ -31,7 +31,7 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    /// Marks the start of a frame: timers set from now on count down in it, but don't fire in it.
+    /// Marks the start of a frame: no timer set from now on fires in it.
     void beginFrame() { frameStart_ = TimerList::newest(); }
     /// Actions, timers, then the scene change.
     void advance(double seconds);
