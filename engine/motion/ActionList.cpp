@@ -68,8 +68,18 @@ void ActionList::stopAll()
 
 void ActionList::advance(double seconds, ActionHandle last)
 {
+    run({}, last, seconds);
+}
+
+void ActionList::begin(ActionHandle after, ActionHandle last)
+{
+    run(after, last, 0);
+}
+
+void ActionList::run(ActionHandle done, ActionHandle last, double seconds)
+{
     // A call-back may add and remove actions, so each turn looks for the next one afresh.
-    for (ActionHandle done{};;) {
+    for (;;) {
         const auto next = std::ranges::upper_bound(running_, done, {}, &Running::handle);
         if (next == running_.end() || (*next)->handle > last)
             return;

@@ -21,11 +21,16 @@ public:
 
     /// The handle of the newest action of any node.
     static ActionHandle newest();
-    /// Advances the actions up to `last`; those that call-backs start meanwhile wait for the next frame.
+    /// Advances the actions up to `last`; those that call-backs start meanwhile count from the next frame.
     void advance(double seconds, ActionHandle last);
+    /// Begins the actions after `after` up to `last` with none of their time gone: their first steps
+    /// show at once, and their time counts from the next frame.
+    void begin(ActionHandle after, ActionHandle last);
 
 private:
     struct Running;
+    /// Advances the actions after `done` up to `last`.
+    void run(ActionHandle done, ActionHandle last, double seconds);
     std::vector<std::shared_ptr<Running>> running_;
 };
 

@@ -31,7 +31,7 @@ void TimerList::remove(Operation operation)
     std::erase_if(timers_, [&](const Timer& timer) { return timer.operation == operation; });
 }
 
-void TimerList::advance(double seconds, Serial last)
+void TimerList::advance(double seconds, Serial last, Serial settled)
 {
     // A call-back may add and remove timers, so each turn looks for the next one afresh.
     for (Serial done = 0;;) {
@@ -40,7 +40,8 @@ void TimerList::advance(double seconds, Serial last)
             return;
         done = timer->serial;
         timer->remaining -= seconds;
-        if (timer->remaining > timeTolerance)
+        // One set in this frame keeps what it overshot, and fires in the next one.
+        if (timer->remaining > timeTolerance || timer->serial > settled)
             continue;
 
         const auto callback = timer->callback;

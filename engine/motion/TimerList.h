@@ -29,8 +29,9 @@ public:
 
     /// The serial number of the newest timer of any node.
     static Serial newest();
-    /// Advances the timers up to `last`, so that none fires in the frame that set it.
-    void advance(double seconds, Serial last);
+    /// Counts down the timers up to `last`. Those after `settled` were set in this frame: they count
+    /// its time, so that they end with the actions started beside them, but none fires in it.
+    void advance(double seconds, Serial last, Serial settled);
 
 private:
     struct Timer {

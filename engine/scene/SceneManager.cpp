@@ -58,13 +58,21 @@ void SceneManager::advance(double seconds)
     // Call-backs may change the tree, so the frame works on its own list of the nodes.
     if (running_)
         collect(running_);
+    // Actions and timers that queued work or input started count from this frame alike; those that
+    // call-backs start from here on count from the next.
     const ActionHandle lastAction = ActionList::newest();
+    const TimerList::Serial lastTimer = TimerList::newest();
     for (const Ref<Node>& node : live_) {
         node->actions_.advance(seconds, lastAction);
         node->update(static_cast<float>(seconds));
     }
     for (const Ref<Node>& node : live_)
-        node->timers_.advance(seconds, lastTimer_);
+        node->timers_.advance(seconds, lastTimer, frameStart_);
+    // The actions that call-backs started take their first steps now, so that this frame shows them
+    // as it shows those that input started.
+    const ActionHandle started = ActionList::newest();
+    for (const Ref<Node>& node : live_)
+        node->actions_.begin(lastAction, started);
     live_.clear();
 
     if (changePending())

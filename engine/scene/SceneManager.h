@@ -34,8 +34,8 @@ public:
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
 
-    /// Marks the start of a frame: timers set from now on don't fire in it.
-    void beginFrame() { lastTimer_ = TimerList::newest(); }
+    /// Marks the start of a frame: no timer set from now on fires in it.
+    void beginFrame() { frameStart_ = TimerList::newest(); }
     /// Actions, timers, then the scene change.
     void advance(double seconds);
 
@@ -49,7 +49,7 @@ private:
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> running_;
     bool paused_ = false;
-    TimerList::Serial lastTimer_ = 0;
+    TimerList::Serial frameStart_ = 0;
     std::vector<Ref<Node>> live_;
 };
 

@@ -10,7 +10,10 @@ using namespace testing;
 namespace {
 
 constexpr double frame = Engine::frameInterval;
+// A lock is exact to the frame. The first touch counts from the frame that brings the animal in, before
+// its timers start, so it may come up to two frames late.
 constexpr double twoFrames = 2.1 * frame;
+constexpr double halfAFrame = 0.5 * frame;
 
 /// The range through which one node moves while its animal idles.
 struct Range {
@@ -98,17 +101,17 @@ TEST_P(Family, WaitsForItsFirstTouchThenCyclesItsSoundsUnderItsLocks)
 
     show(1);
     EXPECT_NEAR(timeToNextAnswer(), member_.firstTouch.inLevel, twoFrames);
-    EXPECT_NEAR(timeToNextAnswer(), member_.lock.cry, twoFrames);
-    EXPECT_NEAR(timeToNextAnswer(), member_.lock.fact, twoFrames);
+    EXPECT_NEAR(timeToNextAnswer(), member_.lock.cry, halfAFrame);
+    EXPECT_NEAR(timeToNextAnswer(), member_.lock.fact, halfAFrame);
     if (member_.number != 0) {
         EXPECT_THAT(game_.heard("effect"), ElementsAre(cry, fact, cry));
     }
 
     show(3);
     EXPECT_NEAR(timeToNextAnswer(), member_.firstTouch.elsewhere, twoFrames);
-    EXPECT_NEAR(timeToNextAnswer(), member_.lock.cry, twoFrames);
-    EXPECT_NEAR(timeToNextAnswer(), member_.lock.name, twoFrames);
-    EXPECT_NEAR(timeToNextAnswer(), member_.lock.fact, twoFrames);
+    EXPECT_NEAR(timeToNextAnswer(), member_.lock.cry, halfAFrame);
+    EXPECT_NEAR(timeToNextAnswer(), member_.lock.name, halfAFrame);
+    EXPECT_NEAR(timeToNextAnswer(), member_.lock.fact, halfAFrame);
     if (member_.number != 0) {
         EXPECT_THAT(game_.heard("effect"), ElementsAre(cry, name, fact, cry));
     } else {

@@ -1,4 +1,7 @@
+#include "motion/Actions.h"
+#include "motion/Combinators.h"
 #include "platform/FrameQueue.h"
+#include "scene/Layer.h"
 #include "support/Stage.h"
 
 #include <cmath>
@@ -25,6 +28,29 @@ struct Stopwatch : Node {
     void update(float seconds) override { counted += seconds; }
 
     double counted = 0;
+};
+
+/// Starts timers and actions side by side, each pair with the same time.
+struct Pad : Layer {
+    Pad() { setVisible(false); }
+    void touchBegan(Vec2 /*touch*/) override { start(); }
+    void start()
+    {
+        started = true;
+        run(sequence(show(), delay(0.5f), hide(), call([this] { ++actionsEnded; })));
+        scheduleOnce(&Pad::ring, 0.5f);
+        run(forever(delay(0.25f), call([this] { ++loops; })));
+        scheduleEvery(&Pad::beat, 0.25f);
+        scheduleOnce(&Pad::ringAtOnce, 0);
+        scheduleEveryFrame(&Pad::tick);
+    }
+    void ring() { ++rings; }
+    void beat() { ++beats; }
+    void ringAtOnce() { ++ringsAtOnce; }
+    void tick() { ++ticks; }
+
+    bool started = false;
+    int actionsEnded = 0, rings = 0, loops = 0, beats = 0, ringsAtOnce = 0, ticks = 0;
 };
 
 class Timers : public Stage {
@@ -70,6 +96,38 @@ TEST_F(Timers, NoneFiresInTheFrameThatSetItOrAfterACallBackRemovedIt)
     clock_->scheduleOnce(&Clock::stopAll, 1);
     clock_->scheduleOnce(&Clock::tick, 1);
     EXPECT_EQ(ticksAfter(2), 60);
+}
+
+TEST_F(Timers, EndWithTheActionsStartedBesideThemWhateverStartsThemButNeverFireInThatFrame)
+{
+    const std::vector<std::pair<const char*, std::function<void(Pad&)>>> origins{
+        {"a touch",
+         [&](Pad& pad) {
+             pad.setTouchEnabled(true);
+             touch(TouchPhase::began, {10, 10});
+         }},
+        {"queued work", [](Pad& pad) { postToFrameLoop([&pad] { pad.start(); }); }},
+        {"a timer", [](Pad& pad) { pad.scheduleOnce(&Pad::start, 0.1f); }},
+        {"an action", [](Pad& pad) { pad.run(sequence(delay(0.1f), call([&pad] { pad.start(); }))); }},
+    };
+    for (const auto& [origin, begin] : origins) {
+        SCOPED_TRACE(origin);
+        Pad& pad = *scene().add(make<Pad>());
+        begin(pad);
+        while (!pad.started)
+            frame();
+        for (int frames = 0; frames <= 60; frame(), ++frames) {
+            SCOPED_TRACE(frames);
+            ASSERT_EQ(pad.visible(), pad.rings == 0);
+            ASSERT_EQ(pad.rings, pad.actionsEnded);
+            ASSERT_EQ(pad.beats, pad.loops);
+            ASSERT_EQ(pad.ringsAtOnce, frames > 0 ? 1 : 0);
+            ASSERT_EQ(pad.ticks, frames);
+        }
+        EXPECT_EQ(pad.rings, 1);
+        EXPECT_EQ(pad.beats, 4);
+        pad.removeFromParent();
+    }
 }
 
 TEST_F(Timers, AStallOrAPauseCountsAsOneShortFrame)
