@@ -69,10 +69,12 @@ void SceneManager::advance(double seconds)
     for (const Ref<Node>& node : live_)
         node->timers_.advance(seconds, lastTimer, frameStart_);
     // The actions that call-backs started take their first steps now, so that this frame shows them
-    // as it shows those that input started.
+    // as it shows those that input started. Most frames start none, and skip the walk.
     const ActionHandle started = ActionList::newest();
-    for (const Ref<Node>& node : live_)
-        node->actions_.begin(lastAction, started);
+    if (started != lastAction) {
+        for (const Ref<Node>& node : live_)
+            node->actions_.begin(lastAction, started);
+    }
     live_.clear();
 
     if (changePending())
