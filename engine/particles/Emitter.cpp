@@ -7,7 +7,6 @@
 
 #include <GLES2/gl2.h>
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,12 +15,6 @@ namespace {
 
 constexpr float particleLimit = 10000;
 constexpr float largestNumber = 1e6f;
-
-std::string shortest(float number)
-{
-    char digits[32];
-    return {digits, std::to_chars(digits, digits + sizeof digits, number).ptr};
-}
 
 class Fields {
 public:
@@ -34,7 +27,7 @@ public:
         if (!value) {
             if (list_.has(key))
                 flaws_.push_back(quote(key) + " is not a finite number (" + quote(list_.text(key)) + "); " +
-                                 shortest(fallback) + " is used instead");
+                                 formatNumber(fallback) + " is used instead");
             return fallback;
         }
         if (std::abs(*value) > largestNumber)

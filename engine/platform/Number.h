@@ -1,9 +1,10 @@
-// Numbers read from the text of a file, whatever the locale.
+// Numbers read from the text of a file and written to one, whatever the locale.
 #pragma once
 
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +24,13 @@ std::optional<Number> parseNumber(std::string_view text)
     if (error != std::errc{} || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+/// The shortest text that reads back as the same number.
+inline std::string formatNumber(float number)
+{
+    char digits[32];
+    return {digits, std::to_chars(digits, digits + sizeof digits, number).ptr};
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "platform/Log.h"
 #include "platform/Number.h"
 
-#include <array>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -101,8 +100,7 @@ void Settings::storeInt(const std::string& key, int value)
 
 void Settings::storeFloat(const std::string& key, float value)
 {
-    std::array<char, 32> digits{};
-    storeString(key, {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr});
+    storeString(key, formatNumber(value));
 }
 
 void Settings::storeString(const std::string& key, const std::string& value)
