@@ -34,10 +34,10 @@ def decode(file, scratch):
 
 
 def peak_before(sound, seconds, loop):
-    """The peak of the 50 ms before a time, in dB against the sound's own peak."""
+    """The peak of the 50 ms before a time, or of all before it, in dB against the sound's own peak."""
     if loop:
         sound = np.tile(sound, int(seconds * RATE) // len(sound) + 1)
-    part = np.abs(sound[round((seconds - 0.05) * RATE):round(seconds * RATE)])
+    part = np.abs(sound[round(max(seconds - 0.05, 0) * RATE):round(seconds * RATE)])
     return 20 * np.log10(part.max() / np.abs(sound).max()) if part.any() else -np.inf
 
 
@@ -81,6 +81,7 @@ class SoundsTest(unittest.TestCase):
         for fields, refusal in [
             ("stop = 0.3", r"SFX_Animal_Tap_45\.mp3 is at .* dB of its peak .* stops it at 0\.3 s"),
             ("stop = 0.46", None),
+            ("stop = 0.03", r"SFX_Animal_Tap_45\.mp3 is at .* dB of its peak .* stops it at 0\.03 s"),
             # A looped cry is not trimmed: each round of 1 s holds the tone from 0.5 s to 0.9 s.
             ("loop = 1.0\nstop = 2.7", r"SFX_Animal_Tap_45\.mp3 is at .* dB of its peak .* stops it at 2\.7 s"),
             ("loop = 1.0\nstop = 2.0", None),

@@ -19,7 +19,7 @@ RECORDINGS = Path("/usr/share/tuxpaint/stamps")
 LOUDNESS = -17  # dB; leaves room for the music and an effect or two on top of a voice.
 NAME_PACE = 0.72  # The voice hurries through a word that stands alone.
 STOPPED_QUIET = -18  # dB against its peak: a cry has faded this far where its animal stops it,
-STOPPED_SPAN = 0.05  # and for this many seconds before, so that none is heard cut off.
+STOPPED_SPAN = 0.05  # and for this many seconds before (or from its start), so that none is heard cut off.
 
 
 @dataclass(frozen=True)
@@ -111,9 +111,10 @@ def _render(clip: Clip, folder: Path, pronunciations: dict[str, str]) -> np.ndar
 
 def _refuse_a_loud_stop(clip: Clip, sound: np.ndarray) -> None:
     heard = np.tile(sound, math.ceil(audio.samples(clip.stop) / len(sound))) if clip.loop else sound
-    loudest = audio.peak(heard, clip.stop - STOPPED_SPAN, clip.stop)
+    start = max(clip.stop - STOPPED_SPAN, 0)
+    loudest = audio.peak(heard, start, clip.stop)
     if loudest > STOPPED_QUIET:
-        raise BakeError(f"{clip.file} is at {loudest:.1f} dB of its peak in the {STOPPED_SPAN * 1000:.0f} ms "
+        raise BakeError(f"{clip.file} is at {loudest:.1f} dB of its peak in the {(clip.stop - start) * 1000:.0f} ms "
                         f"before the game stops it at {clip.stop} s, but must have faded below {STOPPED_QUIET} dB")
 
 
