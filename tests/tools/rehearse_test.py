@@ -2,6 +2,8 @@
 
 import json
 import re
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -15,9 +17,15 @@ REHEARSE = sys.argv.pop(1)
 SANITIZER_REPORT = re.compile(r"==\d+==ERROR: \w+Sanitizer|runtime error:")
 
 
-def rehearse(script, *options, status=0):
-    """Runs it, and fails unless it ends with that status and without a sanitizer report."""
-    result = subprocess.run([REHEARSE, *options], input=script, capture_output=True, text=True)
+def rehearse(script, *options, status=0, largest_file=None):
+    """Runs it, and fails unless it ends with that status and without a sanitizer report. A write past the
+    largest file fails as it would on a full disk."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (largest_file, largest_file))
+
+    result = subprocess.run([REHEARSE, *options], input=script, capture_output=True, text=True,
+                            preexec_fn=limit if largest_file else None)
     if result.returncode != status or SANITIZER_REPORT.search(result.stderr):
         raise AssertionError(f"rehearse ended with status {result.returncode}, expected {status} and no "
                              f"sanitizer report:\n{result.stderr[-3000:]}")
@@ -63,11 +71,21 @@ class RehearseTest(unittest.TestCase):
 
     def test_a_bad_command_ends_it_with_its_line_number(self):
         for command in ("dance", "wait", "wait -1", "wait 1 2", "tap 1 x", "level 77", "animal Yeti 1",
-                        "back now", "shot /no/such/folder.png"):
+                        "back now"):
             with self.subTest(command):
                 result = rehearse(f"wait 0\n\n{command}\ntree\n", status=2)
                 self.assertIn("line 3", result.stderr)
                 self.assertNotIn('"tree"', result.stdout)
+
+    def test_a_shot_that_cant_be_written_ends_it_and_leaves_nothing(self):
+        for name, reason, largest_file in (("a shot.png", "File too large", 16 << 10),
+                                           ("no/such/shot.png", 'there is no folder "{}/no/such"', None)):
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                shot = Path(folder, name)
+                result = rehearse(f"level 1\nshot {shot}\ntree\n", status=1, largest_file=largest_file)
+                self.assertIn(f'line 2: can\'t write "{shot}": {reason.format(folder)}\n', result.stderr)
+                self.assertNotIn('"tree"', result.stdout)
+                self.assertEqual(list(Path(folder).iterdir()), [])
 
     def test_an_empty_asset_folder_is_played_and_an_absent_one_refused(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -2,9 +2,9 @@
 #include "Animals.h"
 #include "Rehearsal.h"
 
+#include <CLI/CLI.hpp>
 #include <glm/matrix.hpp>
 #include <stb_image_resize.h>
-#include <stb_image_write.h>
 
 #include <iostream>
 
@@ -12,6 +12,8 @@ using namespace pellowen;
 
 namespace {
 
+constexpr int failed = 1;
+constexpr int badUsage = 2;
 constexpr int columns = 10;
 constexpr int cell = 240;
 constexpr int side = rehearse::Rehearsal::height;
@@ -48,23 +50,24 @@ rehearse::Screenshot portrait(rehearse::Rehearsal& game, const AnimalClass& anim
     return game.shot();
 }
 
-bool writeGallery(const char* file)
+void writeGallery(const std::filesystem::path& file)
 {
     rehearse::Rehearsal game({.assets = STOCK_PACK}, nullptr);
     const int rows = static_cast<int>(animalClasses().size() + columns - 1) / columns;
     constexpr int stride = 4 * columns * cell;
-    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(stride) * rows * cell, 255);
+    rehearse::Screenshot sheet{
+        columns * cell, rows * cell,
+        std::vector<std::uint8_t>(static_cast<std::size_t>(stride) * rows * cell, 255)};
     for (int i = 0; const AnimalClass& animal : animalClasses()) {
         const int row = i / columns;
         const int column = i++ % columns;
         const auto shot =
             portrait(game, animal, (row + column) % 2 ? Color{214, 238, 250} : Color{226, 244, 205});
         stbir_resize_uint8(shot.pixels.data(), side, side, 4 * shot.width,
-                           &sheet[(rows - 1 - row) * cell * stride + 4 * column * cell], cell, cell, stride,
-                           4);
+                           &sheet.pixels[(rows - 1 - row) * cell * stride + 4 * column * cell], cell, cell,
+                           stride, 4);
     }
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_jpg(file, columns * cell, rows * cell, 4, sheet.data(), 88) != 0;
+    sheet.saveJpeg(file, 88);
 }
 
 } // namespace
@@ -72,11 +75,19 @@ bool writeGallery(const char* file)
 int main(int argc, char** argv)
 {
     try {
-        if (argc == 2 && writeGallery(argv[1]))
-            return 0;
-        std::cerr << "Name a JPEG file that can be written: gallery FILE.jpg\n";
+        std::filesystem::path file;
+        CLI::App app("Draws all the animals in one picture, ten to a row, from shots of the real game.",
+                     "gallery");
+        app.add_option("file", file, "The JPEG file to write")->required();
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error) == 0 ? 0 : badUsage;
+        }
+        writeGallery(file);
+        return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
+        return failed;
     }
-    return 1;
 }

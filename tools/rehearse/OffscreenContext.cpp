@@ -1,13 +1,44 @@
 #include "OffscreenContext.h"
 
+#include "platform/File.h"
+#include "platform/Quote.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 #include <stb_image_write.h>
 
-#include <stdexcept>
+#include <string>
 
 namespace rehearse {
+namespace {
+
+// The picture is encoded whole before the file is touched: stb's own file writer never looks at what a write
+// returns, and leaves a file cut short on a full disk.
+void append(void* bytes, void* data, int size)
+{
+    static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+void saveFile(const std::filesystem::path& file, bool encoded, std::string_view bytes)
+{
+    const auto fail = [&](const std::string& reason) {
+        throw CantWrite("can't write " + engine::quote(file.string()) + ": " + reason);
+    };
+    if (!encoded)
+        fail("the picture could not be encoded");
+    // engine::replaceFile would make the folders, and a mistyped path would leave a tree of them behind.
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (std::error_code error; !std::filesystem::is_directory(folder, error))
+        fail("there is no folder " + engine::quote(folder.string()));
+    try {
+        engine::replaceFile(file, bytes);
+    } catch (const std::runtime_error& error) {
+        fail(error.what());
+    }
+}
+
+} // namespace
 
 std::array<int, 3> Screenshot::at(int x, int y) const
 {
@@ -17,9 +48,18 @@ std::array<int, 3> Screenshot::at(int x, int y) const
 
 void Screenshot::save(const std::filesystem::path& file) const
 {
+    std::string png;
     stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(file.c_str(), width, height, 4, pixels.data(), 4 * width))
-        throw std::runtime_error("can't write " + file.string());
+    const int encoded = stbi_write_png_to_func(append, &png, width, height, 4, pixels.data(), 4 * width);
+    saveFile(file, encoded != 0, png);
+}
+
+void Screenshot::saveJpeg(const std::filesystem::path& file, int quality) const
+{
+    std::string jpeg;
+    stbi_flip_vertically_on_write(1);
+    const int encoded = stbi_write_jpg_to_func(append, &jpeg, width, height, 4, pixels.data(), quality);
+    saveFile(file, encoded != 0, jpeg);
 }
 
 OffscreenContext::OffscreenContext(int width, int height)

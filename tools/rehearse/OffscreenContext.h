@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace rehearse {
@@ -16,8 +17,16 @@ struct Screenshot {
 
     /// Red, green and blue at that point, y up.
     std::array<int, 3> at(int x, int y) const;
-    /// Throws std::runtime_error if the file can't be written.
+    /// As a PNG, into a folder that must be there already. Whatever fails, the file keeps what it held, no
+    /// part of the picture is left, and CantWrite names the file and tells why.
     void save(const std::filesystem::path& file) const;
+    /// As a JPEG of that quality, 1 to 100, in the same way.
+    void saveJpeg(const std::filesystem::path& file, int quality) const;
+};
+
+/// A picture that could not be saved.
+struct CantWrite : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 class OffscreenContext {

@@ -28,7 +28,8 @@ public:
     Rehearsal(const Options& options, EventHandler report);
     ~Rehearsal();
 
-    /// Runs one line of a script. Throws std::runtime_error for a bad one.
+    /// Runs one line of a script. Throws CantWrite for a shot that can't be written, and
+    /// std::runtime_error for a bad line.
     void perform(const std::string& line);
 
     void wait(double seconds);

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int failed = 1;
 constexpr int badUsage = 2;
 
 int play(const rehearse::Options& options, std::istream& script)
@@ -18,6 +19,10 @@ int play(const rehearse::Options& options, std::istream& script)
     try {
         for (std::string line; std::getline(script, line); ++number)
             rehearsal.perform(line);
+    } catch (const rehearse::CantWrite& error) {
+        // What follows in the script may well count on the file.
+        std::cerr << "line " << number << ": " << error.what() << '\n';
+        return failed;
     } catch (const std::runtime_error& error) {
         std::cerr << "line " << number << ": " << error.what() << '\n';
         return badUsage;
@@ -64,6 +69,6 @@ int main(int argc, char** argv)
         return run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
-        return 1;
+        return failed;
     }
 }
