@@ -4,8 +4,10 @@
 #include "support/Game.h"
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 using namespace engine;
 using namespace testing;
@@ -26,10 +28,9 @@ void PrintTo(const Stop& stop, std::ostream* out)
     *out << stop.table;
 }
 
-/// The table gives each of these fields on a line of its own.
+/// The table gives each of these fields on a line of its own: "[Table]", "number = N" and "stop = SECONDS".
 std::vector<Stop> stopsInTheTable()
 {
-    static const std::regex field(R"(^(?:\[(\w+)\]|number\s*=\s*(\d+)|stop\s*=\s*([0-9.]+)))");
     std::vector<Stop> stops;
     std::string table;
     int number = 0;
@@ -40,17 +41,23 @@ std::vector<Stop> stopsInTheTable()
     };
     std::ifstream file(ANIMAL_SOUNDS);
     for (std::string line; std::getline(file, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, field))
-            continue;
-        if (match[1].matched) {
+        if (line.size() > 2 && line.front() == '[' && line.back() == ']' &&
+            std::ranges::all_of(line.substr(1, line.size() - 2),
+                                [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; })) {
             endTable();
-            table = match[1];
-        } else if (match[2].matched) {
-            number = std::stoi(match[2]);
-        } else {
-            seconds = std::stod(match[3]);
+            table = line.substr(1, line.size() - 2);
+            continue;
         }
+        std::istringstream words(line);
+        std::string key;
+        std::string equals;
+        double value = 0;
+        if (!(words >> key >> equals >> value) || equals != "=")
+            continue;
+        if (key == "number")
+            number = static_cast<int>(value);
+        else if (key == "stop")
+            seconds = value;
     }
     endTable();
     if (stops.empty())
