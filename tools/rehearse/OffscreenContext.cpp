@@ -1,5 +1,7 @@
 #include "OffscreenContext.h"
 
+#include "platform/Quote.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
@@ -19,7 +21,7 @@ void Screenshot::save(const std::filesystem::path& file) const
 {
     stbi_flip_vertically_on_write(1);
     if (!stbi_write_png(file.c_str(), width, height, 4, pixels.data(), 4 * width))
-        throw std::runtime_error("can't write " + file.string());
+        throw std::runtime_error("can't write " + engine::quote(file.string()));
 }
 
 OffscreenContext::OffscreenContext(int width, int height)
