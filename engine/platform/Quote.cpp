@@ -61,7 +61,7 @@ char32_t layoutControl(std::string_view character)
 
 constexpr char digits[] = "0123456789ABCDEF";
 
-/// What stands for the character in the printable text.
+/// What stands for the character in the printable text: a whole UTF-8 sequence, or else a lone byte.
 std::string shown(std::string_view character, bool whole)
 {
     if (!whole || isControl(character)) {
@@ -72,15 +72,12 @@ std::string shown(std::string_view character, bool whole)
         }
         return out;
     }
-    if (const char32_t point = layoutControl(character))
-        return {'\\',
-                'u',
-                '{',
-                digits[point >> 12],
-                digits[(point >> 8) & 0xf],
-                digits[(point >> 4) & 0xf],
-                digits[point & 0xf],
-                '}'};
+    if (const char32_t point = layoutControl(character)) {
+        std::string out = "\\u{";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += digits[(point >> shift) & 0xf];
+        return out + '}';
+    }
     if (character == "\"" || character == "\\")
         return {'\\', character[0]};
     return std::string(character);
