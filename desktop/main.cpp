@@ -5,6 +5,7 @@
 #include "MixerSpeaker.h"
 #include "Window.h"
 #include "platform/Log.h"
+#include "platform/Quote.h"
 #include "platform/Random.h"
 
 #include <CLI/CLI.hpp>
@@ -34,7 +35,7 @@ fs::path assetFolder(const Options& options)
     if (stock)
         folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
     if (std::error_code ignored; !fs::is_directory(folder, ignored))
-        throw std::runtime_error("There is no asset folder \"" + folder.string() + "\": " +
+        throw std::runtime_error("There is no asset folder " + engine::quote(folder.string()) + ": " +
                                  (stock ? "run ./play to bake it, or name another with --assets."
                                         : "correct --assets, or leave it out to use the stock pack."));
     return folder;

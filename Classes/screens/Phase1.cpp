@@ -21,6 +21,8 @@
 
 namespace pellowen {
 
+static_assert(namedLevels == levelCount, "the text table names every level");
+
 void Phase1::init()
 {
     textureCache().clear();

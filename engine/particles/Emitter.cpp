@@ -26,8 +26,8 @@ public:
         const std::optional<float> value = given(key);
         if (!value) {
             if (list_.has(key))
-                flaws_.push_back(quote(key) + " is not a finite number (" + quote(list_.text(key)) + "); " +
-                                 formatNumber(fallback) + " is used instead");
+                flaws_.push_back(quote(key) + " (" + quote(list_.text(key)) + " → " + formatNumber(fallback) +
+                                 ')');
             return fallback;
         }
         if (std::abs(*value) > largestNumber)

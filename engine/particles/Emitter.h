@@ -58,7 +58,7 @@ struct Emitter {
     std::string embeddedPicture;
     std::string pictureFile;
 
-    /// What the file gives that was no use and was replaced by a default.
+    /// Each key whose value was no finite number, with the value and the default that replaced it.
     std::vector<std::string> flaws;
 };
 

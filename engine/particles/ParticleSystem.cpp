@@ -15,8 +15,8 @@ ParticleSystem::ParticleSystem(const std::string& file)
         parseAsset(file, [](std::string_view xml) { return Emitter::read(PropertyList::parse(xml)); });
     if (!emitter)
         return;
-    for (const std::string& flaw : emitter->flaws)
-        reportAssetFlaw(file, flaw);
+    if (!emitter->flaws.empty())
+        reportAssetFlaw(file, "these values are not finite numbers, so defaults are used", emitter->flaws);
     emitter_ = std::move(*emitter);
     if (emitter_.embeddedPicture.empty())
         texture_ = textureCache().get(emitter_.pictureFile);

@@ -62,10 +62,17 @@ void reportBadAsset(const std::string& name, const std::string& reason)
         folder.observer(printable(name));
 }
 
-void reportAssetFlaw(const std::string& name, const std::string& flaw)
+void reportAssetFlaw(const std::string& name, const std::string& flaw, const std::vector<std::string>& places)
 {
-    if (assetFolder().flaws.emplace(name, flaw).second)
-        logError("In the asset %s, %s", quote(name).c_str(), flaw.c_str());
+    if (!assetFolder().flaws.emplace(name, flaw).second)
+        return;
+    constexpr std::size_t placesNamed = 3;
+    std::string where;
+    for (std::size_t index = 0; index < std::min(places.size(), placesNamed); ++index)
+        where += (index == 0 ? ": " : ", ") + places[index];
+    if (places.size() > placesNamed)
+        where += " and " + std::to_string(places.size() - placesNamed) + " more";
+    logError("In the asset %s, %s%s", quote(name).c_str(), flaw.c_str(), where.c_str());
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -20,7 +21,9 @@ std::optional<std::string> readAsset(const std::string& name);
 /// name as it is printed.
 void reportBadAsset(const std::string& name, const std::string& reason);
 
-/// Logs what is wrong with a file that is used all the same, once for each file and flaw.
-void reportAssetFlaw(const std::string& name, const std::string& flaw);
+/// Logs what is wrong with a file that is used all the same, once for each file and flaw. A flaw found in
+/// several places, such as keys, is one line that names the first few places and counts the rest.
+void reportAssetFlaw(const std::string& name, const std::string& flaw,
+                     const std::vector<std::string>& places = {});
 
 } // namespace engine

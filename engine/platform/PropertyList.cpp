@@ -5,6 +5,8 @@
 #include "platform/Quote.h"
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -16,6 +18,20 @@ std::string scalarText(pugi::xml_node value)
     if (kind == "true" || kind == "false")
         return kind == "true" ? "1" : "0";
     return value.text().get();
+}
+
+/// Whether the XML holds a character reference to 0, such as `&#0;` or `&#x00;`.
+bool holdsNulReference(std::string_view xml)
+{
+    for (std::size_t at = xml.find("&#"); at != std::string_view::npos; at = xml.find("&#", at + 2)) {
+        std::string_view reference = xml.substr(at + 2);
+        if (reference.starts_with('x') || reference.starts_with('X'))
+            reference.remove_prefix(1);
+        const std::size_t zeros = std::min(reference.find_first_not_of('0'), reference.size());
+        if (zeros > 0 && reference.substr(zeros).starts_with(';'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -35,6 +51,7 @@ PropertyList PropertyList::parse(std::string_view xml)
         throw std::runtime_error("not a property list with a root dictionary");
 
     PropertyList list;
+    list.refersToNul_ = holdsNulReference(xml);
     for (const pugi::xml_node keyNode : root.children("key")) {
         const std::string key = keyNode.text().get();
         const pugi::xml_node value = keyNode.next_sibling();

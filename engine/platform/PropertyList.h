@@ -24,7 +24,12 @@ public:
     /// The items of an array; each one that is not a string is empty.
     std::vector<std::optional<std::string>> strings(const std::string& key) const;
 
+    /// Whether the file refers to the character 0, as `&#0;` does, which ends the string that holds it:
+    /// what follows it there is lost.
+    bool refersToNul() const { return refersToNul_; }
+
 private:
+    bool refersToNul_ = false;
     std::map<std::string, std::string> values_;
     std::map<std::string, std::vector<std::optional<std::string>>> arrays_;
 };

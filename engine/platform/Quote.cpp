@@ -46,13 +46,41 @@ bool isControl(std::string_view character)
     return lead < 0x20 || lead == 0x7f || (lead == 0xc2 && static_cast<std::uint8_t>(character[1]) < 0xa0);
 }
 
-void escape(std::string& out, std::string_view bytes)
+/// The code point of a three-byte character that reorders text or breaks a line, or else 0.
+char32_t layoutControl(std::string_view character)
 {
-    constexpr char digits[] = "0123456789ABCDEF";
-    for (const char each : bytes) {
-        const auto byte = static_cast<std::uint8_t>(each);
-        out += {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+    if (character.size() != 3 || static_cast<std::uint8_t>(character[0]) != 0xe2)
+        return 0;
+    const char32_t point = 0x2000 | (static_cast<char32_t>(character[1] & 0x3f) << 6) |
+                           static_cast<char32_t>(character[2] & 0x3f);
+    const bool marks = point == 0x200e || point == 0x200f;
+    const bool separators = point >= 0x2028 && point <= 0x202e;
+    const bool isolates = point >= 0x2066 && point <= 0x2069;
+    return marks || separators || isolates ? point : 0;
+}
+
+constexpr char digits[] = "0123456789ABCDEF";
+
+/// What stands for the character in the printable text: a whole UTF-8 sequence, or else a lone byte.
+std::string shown(std::string_view character, bool whole)
+{
+    if (!whole || isControl(character)) {
+        std::string out;
+        for (const char each : character) {
+            const auto byte = static_cast<std::uint8_t>(each);
+            out += {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]};
+        }
+        return out;
     }
+    if (const char32_t point = layoutControl(character)) {
+        std::string out = "\\u{";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += digits[(point >> shift) & 0xf];
+        return out + '}';
+    }
+    if (character == "\"" || character == "\\")
+        return {'\\', character[0]};
+    return std::string(character);
 }
 
 } // namespace
@@ -64,20 +92,29 @@ std::string printable(std::string_view text)
     while (!text.empty()) {
         const std::size_t length = sequenceLength(text);
         const std::string_view character = text.substr(0, length == 0 ? 1 : length);
-        const bool escaped = length == 0 || isControl(character);
-        const std::size_t shown = escaped ? 4 * character.size() : 1;
-        if (characters + shown > mostCharacters) {
+        const std::string written = shown(character, length != 0);
+        // An escape is all ASCII; a character that stands for itself counts as one.
+        const std::size_t count = written == character ? 1 : written.size();
+        if (characters + count > mostCharacters) {
             out += "…";
             break;
         }
-        if (escaped)
-            escape(out, character);
-        else
-            out += character;
-        characters += shown;
+        out += written;
+        characters += count;
         text.remove_prefix(character.size());
     }
     return out;
+}
+
+bool isPlainText(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        if (length == 0 || isControl(text))
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
 }
 
 std::string quote(std::string_view text)

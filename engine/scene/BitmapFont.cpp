@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <stdexcept>
 
 namespace engine {
@@ -75,6 +76,21 @@ void BitmapFont::readLine(std::string_view line)
     } else if (line.starts_with("kerning ")) {
         kerning_[{integer(line, "first"), integer(line, "second")}] = pixels(line, "amount");
     }
+}
+
+std::vector<std::string> BitmapFont::dropStrayCharacters(const std::map<int, Vec2>& pageSizes)
+{
+    std::vector<std::string> dropped;
+    for (auto each = glyphs_.begin(); each != glyphs_.end();) {
+        const auto page = pageSizes.find(each->second.page);
+        if (page == pageSizes.end() || each->second.source.liesWithin(page->second)) {
+            ++each;
+        } else {
+            dropped.push_back("id=" + std::to_string(static_cast<std::uint32_t>(each->first)));
+            each = glyphs_.erase(each);
+        }
+    }
+    return dropped;
 }
 
 BitmapFont::Line BitmapFont::layOut(std::string_view text) const

@@ -32,6 +32,10 @@ public:
     /// Characters that the font lacks are left out.
     Line layOut(std::string_view text) const;
 
+    /// Drops each character that doesn't lie wholly on its page, whose picture would be drawn wrong, and
+    /// names those dropped by their ids. The sizes are by page number; a page without one keeps its own.
+    std::vector<std::string> dropStrayCharacters(const std::map<int, Vec2>& pageSizes);
+
 private:
     struct Glyph {
         int page;

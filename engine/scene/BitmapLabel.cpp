@@ -10,9 +10,15 @@ namespace engine {
 
 BitmapLabel::BitmapLabel(std::string text, const std::string& fontFile) : Label(std::move(text))
 {
-    const std::optional<BitmapFont> font = parseAsset(fontFile, BitmapFont::parse);
+    std::optional<BitmapFont> font = parseAsset(fontFile, BitmapFont::parse);
     if (!font)
         return;
+    std::map<int, Vec2> pageSizes;
+    for (const auto& [page, file] : font->pages())
+        if (const Ref<Texture> texture = textureCache().get(file))
+            pageSizes[page] = texture->size();
+    if (const std::vector<std::string> strays = font->dropStrayCharacters(pageSizes); !strays.empty())
+        reportAssetFlaw(fontFile, "these characters lie outside their page, so they are left out", strays);
     const BitmapFont::Line line = font->layOut(this->text());
     for (const auto& [page, source, position] : line.letters) {
         const Ref<Texture> texture = textureCache().get(font->pages().at(page));

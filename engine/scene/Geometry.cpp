@@ -19,6 +19,15 @@ Rect Rect::around(std::span<const Vec2> points)
     return {low, high - low};
 }
 
+bool Rect::liesWithin(Vec2 bounds) const
+{
+    // In double, since the ends of rectangles read from files may lie far out.
+    const auto within = [](double start, double length, double bound) {
+        return start >= 0 && length >= 0 && start + length <= bound;
+    };
+    return within(origin.x, size.x, bounds.x) && within(origin.y, size.y, bounds.y);
+}
+
 bool Rect::contains(Vec2 point) const
 {
     const Vec2 end = origin + size;

@@ -27,6 +27,8 @@ struct Rect {
     Vec2 centre() const { return origin + size / 2.0f; }
     /// The edges count as inside; a rectangle without area contains nothing.
     bool contains(Vec2 point) const;
+    /// Whether the size is not negative and the rectangle lies wholly within the one from 0 to the bounds.
+    bool liesWithin(Vec2 bounds) const;
 };
 
 /// The upright rectangle around the transformed one.

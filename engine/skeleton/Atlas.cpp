@@ -95,10 +95,26 @@ Atlas Atlas::parse(std::string_view text)
 
 const Atlas::Region& Atlas::region(const std::string& name) const
 {
+    if (strayRegions.contains(name))
+        throw MissingRegion("the region " + quote(name) + " lies outside its page");
     const auto found = regions.find(name);
     if (found == regions.end())
         throw MissingRegion("it has no region " + quote(name));
     return found->second;
+}
+
+void Atlas::setAsideStrayRegions()
+{
+    for (auto each = regions.begin(); each != regions.end();) {
+        const Region& region = each->second;
+        const Vec2 packed = region.rotated ? Vec2(region.size.y, region.size.x) : region.size;
+        if (Rect{region.corner, packed}.liesWithin(pages[region.page].size)) {
+            ++each;
+        } else {
+            strayRegions.insert(each->first);
+            each = regions.erase(each);
+        }
+    }
 }
 
 Vec2 Atlas::onPage(const Region& region, Vec2 point) const

@@ -4,6 +4,7 @@
 #include "scene/Geometry.h"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace engine {
 struct Atlas {
     struct Page {
         std::string file;
-        /// 0 when the atlas doesn't say.
+        /// What the atlas says, 0 when it doesn't; the picture's own size once it is loaded.
         Vec2 size{};
     };
 
@@ -40,8 +41,12 @@ struct Atlas {
     /// Throws std::runtime_error with the reason.
     static Atlas parse(std::string_view text);
 
-    /// Throws MissingRegion.
+    /// Throws MissingRegion, also for a stray region.
     const Region& region(const std::string& name) const;
+
+    /// Sets aside each region that doesn't lie wholly on its page, whose picture would be drawn wrong, so
+    /// that a skeleton which names it is refused as for a missing one. Needs the size of every page.
+    void setAsideStrayRegions();
 
     /// The point of the page for a point of the untrimmed picture, both in fractions from the top-left
     /// corner.
@@ -49,6 +54,7 @@ struct Atlas {
 
     std::vector<Page> pages;
     std::map<std::string, Region> regions;
+    std::set<std::string> strayRegions;
 };
 
 } // namespace engine

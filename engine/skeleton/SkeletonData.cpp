@@ -55,9 +55,10 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonFile, co
         pages.push_back(Texture::create(page.file, [file = page.file] { return Image::load(file); }));
         if (!pages.back())
             return nullptr;
-        if (page.size.x <= 0 || page.size.y <= 0)
-            page.size = pages.back()->size();
+        // A region's place is taken as a fraction of the picture itself, whatever size the atlas gives it.
+        page.size = pages.back()->size();
     }
+    atlas->setAsideStrayRegions();
 
     std::optional<SkeletonData> data = readData(jsonFile, atlasFile, *atlas, scale);
     if (!data)

@@ -47,7 +47,10 @@ void fuzzSkeleton(std::string_view bytes)
 
 void fuzzAtlas(std::string_view bytes)
 {
-    const Atlas atlas = Atlas::parse(bytes);
+    Atlas atlas = Atlas::parse(bytes);
+    for (Atlas::Page& page : atlas.pages)
+        page.size = {64, 32};
+    atlas.setAsideStrayRegions();
     for (const auto& [name, region] : atlas.regions)
         atlas.onPage(region, {1, 1});
 }
@@ -66,7 +69,11 @@ void fuzzPropertyList(std::string_view bytes)
 
 void fuzzFont(std::string_view bytes)
 {
-    const BitmapFont font = BitmapFont::parse(bytes);
+    BitmapFont font = BitmapFont::parse(bytes);
+    std::map<int, Vec2> pageSizes;
+    for (const auto& [page, file] : font.pages())
+        pageSizes[page] = {64, 32};
+    font.dropStrayCharacters(pageSizes);
     for (const BitmapFont::Letter& letter : font.layOut(bytes.substr(0, 200)).letters) {
         if (!font.pages().contains(letter.page))
             std::abort();

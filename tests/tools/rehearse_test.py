@@ -92,6 +92,8 @@ class RehearseTest(unittest.TestCase):
             self.assertIn({"t": 0, "event": "missing", "file": "Default.png"}, events("", "--assets", folder))
         result = rehearse("", "--assets", folder, status=1)
         self.assertIn("--assets", result.stderr)
+        result = rehearse("", "--assets", folder + '/"pack"\u202e\n', status=1)
+        self.assertIn('/\\"pack\\"\\u{202E}\\x0A"; ', result.stderr)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // rehearse: plays a script against the real game without a window, and reports what happens.
 #include "Rehearsal.h"
+#include "platform/Quote.h"
 
 #include <CLI/CLI.hpp>
 
@@ -51,13 +52,14 @@ int run(int argc, char** argv)
     }
 
     if (!std::filesystem::is_directory(options.assets))
-        throw std::runtime_error("There is no asset folder " + options.assets.string() +
+        throw std::runtime_error("There is no asset folder " + engine::quote(options.assets.string()) +
                                  "; build the stock pack, or name a folder with --assets.");
     if (scriptFile.empty())
         return play(options, std::cin);
     std::ifstream script(scriptFile);
     if (!script)
-        throw std::runtime_error("Can't read the script " + scriptFile + "; check its permissions.");
+        throw std::runtime_error("Can't read the script " + engine::quote(scriptFile) +
+                                 "; check its permissions.");
     return play(options, script);
 }
 

@@ -121,7 +121,7 @@ TEST_F(ParticleSystemTest, BlendsAnEmbeddedPictureOverOrOntoTheBackground)
     EXPECT_THAT(badAssets_, testing::IsEmpty());
 }
 
-TEST_F(ParticleSystemTest, AValueThatIsNoNumberCostsOneLineAndTakesItsDefault)
+TEST_F(ParticleSystemTest, ValuesThatAreNoNumbersCostOneLineAndTakeTheirDefaults)
 {
     const std::array<std::string, 3> keyValueAndDefault[] = {
         {"speed", "nan", "0"},
@@ -139,11 +139,20 @@ TEST_F(ParticleSystemTest, AValueThatIsNoNumberCostsOneLineAndTakesItsDefault)
         wait(0.5);
         EXPECT_GT(count(), 0) << key;
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex("[^\n]*\"" + file + "\"[^\n]*\"" + key + "\"[^\n]*\"" + value +
-                                          "\"[^\n]* " + fallback + " is used[^\n]*\n"));
+                    testing::MatchesRegex("[^\n]*\"" + file + "\"[^\n]*\"" + key + "\" \\(\"" + value +
+                                          "\" → " + fallback + "\\)\n"));
         first.removeFromParent();
         again.removeFromParent();
     }
+
+    Keys allBad;
+    for (const std::string key : {"angle", "duration", "speed", "startColorRed", "startColorGreen"})
+        allBad[key] = "x";
+    testing::internal::CaptureStderr();
+    addSystem(allBad, "damaged.plist");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*\"damaged.plist\"[^\n]*: \"duration\" \\(\"x\" → -1\\), "
+                                      "\"angle\" \\(\"x\" → 0\\), \"speed\" \\(\"x\" → 0\\) and 2 more\n"));
     EXPECT_THAT(badAssets_, testing::IsEmpty());
 }
 

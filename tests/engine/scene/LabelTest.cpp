@@ -1,3 +1,4 @@
+#include "render/Batch.h"
 #include "scene/BitmapLabel.h"
 #include "scene/SystemLabel.h"
 #include "support/Stage.h"
@@ -65,6 +66,35 @@ TEST_F(LabelTest, ABadFontIsReportedOnceAndLeavesTheLabelBlank)
         EXPECT_EQ(make<BitmapLabel>("Aé", file)->box().size, Vec2()) << sound;
         EXPECT_EQ(badAssets_.size(), files) << sound;
     }
+}
+
+TEST_F(LabelTest, ALetterOffItsPageIsLeftOutWithALine)
+{
+    const std::string letter = "x=0 y=0 width=20 height=30";
+    const std::pair<std::string, bool> placeAndOnPage[] = {
+        {"x=0 y=0 width=-56 height=30", false},         {"x=0 y=0 width=20 height=-1", false},
+        {"x=-1 y=0 width=20 height=30", false},         {"x=13 y=0 width=20 height=30", false},
+        {"x=0 y=2147483647 width=20 height=30", false}, {"x=0 y=3 width=20 height=2147483647", false},
+        {"x=12 y=2 width=20 height=30", true},
+    };
+    std::size_t files = 0;
+    for (const auto& [place, onPage] : placeAndOnPage) {
+        const std::string file = std::to_string(++files) + ".fnt";
+        assets_.write(file, std::string(font).replace(font.find(letter), letter.size(), place));
+        testing::internal::CaptureStderr();
+        for (int twice = 0; twice < 2; ++twice) {
+            Label* label = scene().add(make<BitmapLabel>("Aé", file));
+            EXPECT_EQ(engine_.fillBatch().vertices().size(), onPage ? 12u : 6u) << place;
+            EXPECT_EQ(label->box().size.x, onPage ? 40 : 16) << place;
+            label->removeFromParent();
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  onPage ? ""
+                         : "In the asset \"" + file +
+                               "\", these characters lie outside their page, so they are left out: id=65\n")
+            << place;
+    }
+    EXPECT_THAT(badAssets_, testing::IsEmpty());
 }
 
 TEST_F(LabelTest, ASystemLabelFallsBackFillsItsBoxAndSurvivesTheContext)

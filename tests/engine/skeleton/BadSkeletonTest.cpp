@@ -103,6 +103,54 @@ TEST_F(BadSkeletonTest, AnAtlasCutShortIsToBlameAndWhatItHoldsIsQuotedShort)
     EXPECT_THAT(badAssets_, testing::ElementsAre("short.atlas", "long.atlas"));
 }
 
+TEST_F(BadSkeletonTest, ARegionOffItsPageIsRefusedAsIfItWereMissing)
+{
+    const std::string square = "xy: 0, 0\n  size: 20, 20";
+    const std::string packed = "rotate: true\n  xy: 50, 10";
+    const std::pair<Damage, std::string> damageAndRegion[] = {
+        {{square, "xy: 0, 0\n  size: 2147483647, 2147483647"}, "square"},
+        {{square, "xy: -1, 0\n  size: 20, 20"}, "square"},
+        {{square, "xy: 2147483647, 0\n  size: 20, 20"}, "square"},
+        {{square, "xy: 81, 0\n  size: 20, 20"}, "square"},
+        // Packed a quarter turn, it is 10 across and 30 high on the page.
+        {{packed, "rotate: true\n  xy: 50, 71"}, "packed"},
+        {{packed, "rotate: false\n  xy: 85, 10"}, "packed"},
+        {{packed, "rotate: true\n  xy: 90, 70"}, ""},
+        {{square, "xy: 80, 80\n  size: 20, 20"}, ""},
+        {{"size: 100,100", "size: 2147483647,2147483647"}, ""},
+    };
+    std::vector<Vec2> uvs;
+    const auto draw = [&](const std::string& atlas) {
+        Skeleton* skeleton = scene().add(make<Skeleton>(loadSkeleton("puppet.json", atlas, 1)));
+        skeleton->setSkin("default");
+        frame();
+        std::ranges::transform(engine_.fillBatch().vertices(), std::back_inserter(uvs), &Vertex::uv);
+        skeleton->removeFromParent();
+    };
+    draw("puppet.atlas");
+    const std::vector<Vec2> sound = std::exchange(uvs, {});
+    std::size_t files = 0;
+    for (const auto& [damage, region] : damageAndRegion) {
+        const std::string file = std::to_string(++files) + ".atlas";
+        assets_.write(file, damage.doneTo(atlas_));
+        testing::internal::CaptureStderr();
+        draw(file);
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (region.empty()) {
+            EXPECT_EQ(log, "") << damage.damaged;
+            EXPECT_EQ(uvs.size(), sound.size()) << damage.damaged;
+            if (damage.sound.starts_with("size")) {
+                EXPECT_EQ(uvs, sound);
+            }
+        } else {
+            EXPECT_THAT(log, HasSubstr('"' + file + "\": the region \"" + region +
+                                       "\" lies outside its page, which \"puppet.json\" names\n"));
+            EXPECT_THAT(uvs, testing::IsEmpty()) << damage.damaged;
+        }
+        uvs.clear();
+    }
+}
+
 TEST_F(BadSkeletonTest, AnAttachmentThatOverflowsIsLeftOut)
 {
     std::string bones = R"({"name": "root"})";
