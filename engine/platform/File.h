@@ -1,6 +1,7 @@
 // Whole files, read and replaced. Each function throws std::runtime_error with the reason.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,10 +12,18 @@ namespace engine {
 std::string readFile(const std::filesystem::path& file);
 
 /// Whenever the process dies, the file holds either its old bytes or the new ones. Makes missing folders.
-/// The new bytes go first to a draft beside the file, its name followed by ".new": processes that save the
-/// same file take turns at it, and a draft left by one that was killed is taken over by the next.
-void replaceFile(const std::filesystem::path& file, std::string_view bytes);
+/// A symbolic link is followed to its final target, which is what gets replaced (a dangling link gets its
+/// target made), and the new file takes the mode of the one it replaces.
+/// The new bytes go first to a draft beside the target, its name followed by ".new", which must be a
+/// regular file. Processes that save the same file take turns at the draft by locking it, and a draft left
+/// by one that was killed is taken over by the next. Where the file system can't lock, each process fills a
+/// draft of its own instead, named with its process id. Returns false, having changed nothing, if another
+/// process still holds the draft after the wait.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
+                               std::chrono::milliseconds wait);
 /// Removes the draft of the file that a killed writer left, unless another process is saving it right now.
+/// Where the file system can't lock, any draft is removed; what is not a regular file is left alone. Never
+/// throws.
 void discardDraft(const std::filesystem::path& file);
 
 } // namespace engine

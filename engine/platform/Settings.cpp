@@ -3,13 +3,18 @@
 #include "platform/File.h"
 #include "platform/Log.h"
 #include "platform/Number.h"
+#include "platform/Quote.h"
 
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
+
+// A save takes well under a millisecond: waiting longer for another program's would hold up the frame.
+constexpr auto longestWait = std::chrono::milliseconds(3);
 
 // Keys are attributes, since they need not be valid element names.
 std::string toXml(const Settings::Values& values)
@@ -45,6 +50,16 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
     } catch (const std::runtime_error& error) {
         setAside(error.what());
     }
+}
+
+Settings::~Settings()
+{
+    if (!unsaved_)
+        return;
+    flush(longestWait);
+    if (unsaved_ && othersTurn_)
+        logError("The latest settings are not saved in %s: another program was saving it till the end",
+                 quote(file_.string()).c_str());
 }
 
 Settings::Values Settings::parse(std::string_view xml)
@@ -106,10 +121,12 @@ void Settings::storeFloat(const std::string& key, float value)
 void Settings::storeString(const std::string& key, const std::string& value)
 {
     const auto [entry, added] = values_.try_emplace(key, value);
-    if (!added && entry->second == value)
-        return;
-    entry->second = value;
-    flush();
+    if (added || entry->second != value) {
+        entry->second = value;
+        unsaved_ = !file_.empty();
+    }
+    if (unsaved_)
+        flush(othersTurn_ ? std::chrono::milliseconds(0) : longestWait);
 }
 
 void Settings::setAside(const char* reason)
@@ -130,16 +147,18 @@ void Settings::setAside(const char* reason)
     }
 }
 
-void Settings::flush()
+void Settings::flush(std::chrono::milliseconds wait)
 {
-    if (file_.empty())
-        return;
     try {
-        replaceFile(file_, toXml(values_));
+        othersTurn_ = !replaceFile(file_, toXml(values_), wait);
+        unsaved_ = othersTurn_;
+        if (othersTurn_ && !std::exchange(othersTurnReported_, true))
+            logError("Another program is saving the settings in %s; they are kept and saved once it is done",
+                     quote(file_.string()).c_str());
     } catch (const std::runtime_error& error) {
-        if (!writeFailureReported_)
-            logError("Can't save the settings in \"%s\": %s", file_.c_str(), error.what());
-        writeFailureReported_ = true;
+        othersTurn_ = false;
+        if (!std::exchange(writeFailureReported_, true))
+            logError("Can't save the settings in %s: %s", quote(file_.string()).c_str(), error.what());
     }
 }
 

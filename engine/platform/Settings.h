@@ -1,6 +1,7 @@
 // The key-value store that outlives a run.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +16,10 @@ public:
     /// With an empty path the values stay in memory. A damaged file is set aside under another name, and a
     /// draft that a killed run left beside it is removed.
     explicit Settings(std::filesystem::path file = {});
+    /// Tries once more to save the values that are not saved yet.
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     /// Reads the text of a settings file. Throws std::runtime_error with the reason.
     static Values parse(std::string_view xml);
@@ -25,7 +30,9 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
-    /// Each write is flushed: the file is replaced atomically, unless nothing changed.
+    /// Each write is flushed: the file is replaced atomically, unless nothing changed and nothing waits to be
+    /// saved. A save never holds up the frame for more than a moment: while another program is saving the
+    /// same file, the values stay in memory, and the next write that finds the file free saves them all.
     void storeBool(const std::string& key, bool value);
     void storeInt(const std::string& key, int value);
     void storeFloat(const std::string& key, float value);
@@ -33,10 +40,15 @@ public:
 
 private:
     void setAside(const char* reason);
-    void flush();
+    void flush(std::chrono::milliseconds wait);
 
     std::filesystem::path file_;
     Values values_;
+    // The values hold what the file doesn't yet.
+    bool unsaved_ = false;
+    // The last save found another program saving the file, and won't wait for it again.
+    bool othersTurn_ = false;
+    bool othersTurnReported_ = false;
     bool writeFailureReported_ = false;
 };
 

@@ -4,12 +4,16 @@
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <random>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,10 +34,34 @@ std::vector<fs::path> draftsIn(const TemporaryFolder& folder)
     return drafts;
 }
 
+int linesIn(const std::string& log)
+{
+    return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+
+/// Holds the lock on a draft as another program saving the file would: flock locks belong to an open file,
+/// not to a process.
+class OthersTurn {
+public:
+    explicit OthersTurn(const fs::path& draft)
+        : fd_(open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (fd_ < 0 || flock(fd_, LOCK_EX) != 0)
+            throw std::runtime_error("can't lock the draft");
+    }
+    OthersTurn(const OthersTurn&) = delete;
+    OthersTurn& operator=(const OthersTurn&) = delete;
+    ~OthersTurn() { close(fd_); }
+
+private:
+    int fd_;
+};
+
 class SettingsTest : public testing::Test {
 protected:
     TemporaryFolder folder_;
     fs::path file_ = folder_.path() / "settings.xml";
+    fs::path draft_ = folder_.path() / "settings.xml.new";
 };
 
 TEST_F(SettingsTest, ValuesOfEveryKindAndOddKeysOutliveTheRun)
@@ -49,6 +77,9 @@ TEST_F(SettingsTest, ValuesOfEveryKindAndOddKeysOutliveTheRun)
         settings.storeFloat("", 1.0f / 3);
         settings.storeString(oddText, oddText);
     }
+    // And no draft beside it.
+    EXPECT_THAT(std::vector(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+                testing::ElementsAre(file));
     const Settings settings(file);
     EXPECT_TRUE(settings.getBool("Flag_Baby Lion.atlas"));
     EXPECT_FALSE(settings.getBool("off"));
@@ -110,18 +141,145 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
     // Permissions wouldn't stop root.
     folder_.write("a file", "");
     fs::create_directory(folder_.path() / "a folder");
-    for (const fs::path& file : {folder_.path() / "a file/settings.xml", folder_.path() / "a folder"}) {
+    for (const fs::path& file :
+         {folder_.path() / "a file/settings.xml", folder_.path() / "a folder", file_}) {
         testing::internal::CaptureStderr();
         Settings settings(file);
+        // This one becomes a folder while the game runs, and each save fails once its draft is full.
+        if (file == file_)
+            fs::create_directory(file_);
         settings.storeInt("level", 1);
         settings.storeInt("level", 2);
         const std::string log = testing::internal::GetCapturedStderr();
 
         EXPECT_THAT(log, HasSubstr(file.string()));
-        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_EQ(linesIn(log), 1) << log;
         EXPECT_EQ(settings.getInt("level"), 2);
     }
     EXPECT_TRUE(fs::is_directory(folder_.path() / "a folder"));
+    EXPECT_TRUE(fs::is_directory(file_));
+    // No draft is left behind.
+    EXPECT_THAT(draftsIn(folder_),
+                testing::UnorderedElementsAre(folder_.path() / "a file", folder_.path() / "a folder"));
+}
+
+TEST_F(SettingsTest, ADraftThatIsNoFileIsRefusedAndTheGamePlaysOn)
+{
+    const fs::path elsewhere = folder_.path() / "elsewhere";
+    const fs::path log = folder_.path() / "log";
+    const std::vector<std::pair<const char*, fs::file_type>> drafts = {{"a pipe", fs::file_type::fifo},
+                                                                       {"a folder", fs::file_type::directory},
+                                                                       {"a link", fs::file_type::symlink}};
+    for (const auto& [kind, type] : drafts) {
+        if (type == fs::file_type::fifo)
+            mkfifo(draft_.c_str(), 0666);
+        if (type == fs::file_type::directory)
+            fs::create_directory(draft_);
+        if (type == fs::file_type::symlink)
+            fs::create_symlink(elsewhere, draft_);
+
+        const pid_t game = fork();
+        ASSERT_NE(game, -1);
+        if (game == 0) {
+            std::freopen(log.c_str(), "w", stderr);
+            // Opening a pipe that nobody reads could wait for ever.
+            alarm(10);
+            bool played = false;
+            {
+                Settings settings(file_);
+                settings.storeInt("level", 1);
+                settings.storeInt("level", 2);
+                played = settings.getInt("level") == 2;
+            }
+            // As a file, the standard error is no longer unbuffered.
+            std::fflush(stderr);
+            std::_Exit(played ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        const std::string lines = readFile(log);
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kind;
+        EXPECT_THAT(lines, HasSubstr(draft_.string() + "\" is not a regular file")) << kind;
+        EXPECT_EQ(linesIn(lines), 1) << kind << lines;
+        EXPECT_EQ(fs::symlink_status(draft_).type(), type) << kind;
+        EXPECT_FALSE(fs::exists(file_)) << kind;
+        EXPECT_FALSE(fs::exists(elsewhere)) << kind;
+        fs::remove(draft_);
+    }
+}
+
+TEST_F(SettingsTest, ASaveGoesThroughLinksToTheirTargetAndKeepsItsMode)
+{
+    const fs::path target = folder_.path() / "kept/settings.xml";
+    const fs::path secondLink = folder_.path() / "kept/link.xml";
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const std::string layout : {"a file", "a link", "a link to a link", "a dangling link"}) {
+        fs::remove(file_);
+        fs::remove_all(target.parent_path());
+        fs::create_directory(target.parent_path());
+        const fs::path saved = layout == "a file" ? file_ : target;
+        if (layout != "a dangling link") {
+            Settings(saved).storeInt("level", 1);
+            fs::permissions(saved, ownerOnly);
+        }
+        if (layout == "a link" || layout == "a dangling link")
+            fs::create_symlink("kept/settings.xml", file_);
+        if (layout == "a link to a link") {
+            fs::create_symlink("settings.xml", secondLink);
+            fs::create_symlink(folder_.path() / "kept/link.xml", file_);
+        }
+
+        Settings(file_).storeInt("level", 2);
+
+        EXPECT_EQ(Settings(saved).getInt("level"), 2) << layout;
+        EXPECT_EQ(fs::is_symlink(file_), layout != "a file") << layout;
+        if (layout != "a dangling link") {
+            EXPECT_EQ(fs::status(saved).permissions(), ownerOnly) << layout;
+        }
+        // No draft is left beside either.
+        std::vector<fs::path> others;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.path())) {
+            if (entry.path() != file_ && entry.path() != target.parent_path() && entry.path() != target &&
+                entry.path() != secondLink)
+                others.push_back(entry.path());
+        }
+        EXPECT_THAT(others, IsEmpty()) << layout;
+    }
+}
+
+TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHoldingUpTheGame)
+{
+    Settings(file_).storeInt("count", 0);
+    const auto savedCount = [&] { return Settings::parse(readFile(file_)).at("count"); };
+
+    testing::internal::CaptureStderr();
+    {
+        Settings settings(file_);
+        {
+            const OthersTurn othersTurn(draft_);
+            const auto start = std::chrono::steady_clock::now();
+            for (int count = 1; count <= 100; ++count) {
+                settings.storeInt("count", count);
+                // Far more than these saves take, and less than the wait of a single one that waits its turn.
+                ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << count;
+            }
+            EXPECT_EQ(savedCount(), "0");
+        }
+        // The next save finds the draft free, even if no value changes.
+        settings.storeInt("count", 100);
+        EXPECT_EQ(savedCount(), "100");
+
+        // What still waits when the run ends is saved then.
+        const OthersTurn othersTurn(draft_);
+        settings.storeInt("count", 101);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(savedCount(), "101");
+    EXPECT_THAT(log, HasSubstr(file_.string()));
+    EXPECT_EQ(linesIn(log), 1) << log;
+    EXPECT_THAT(draftsIn(folder_), IsEmpty());
 }
 
 TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
@@ -173,10 +331,13 @@ TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
         if (writer == 0) {
             // A failed save says so on the standard error.
             std::freopen((logs.path() / name).c_str(), "w", stderr);
-            Settings settings(file_);
-            // Of many lengths, so that a file read while another takes its place shows it.
-            for (int count = 1; count <= 1000; ++count)
-                settings.storeString(name, std::string(count % 200, 'y'));
+            {
+                Settings settings(file_);
+                // Of many lengths, so that a file read while another takes its place shows it.
+                for (int count = 1; count <= 1000; ++count)
+                    settings.storeString(name, std::string(count % 200, 'y'));
+            }
+            std::fflush(stderr);
             std::_Exit(0);
         }
         writers.push_back(writer);
@@ -198,8 +359,9 @@ TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
     }
     EXPECT_EQ(wholeReads, reads);
 
+    // A save that finds the other's turn too long keeps its values for the next, which is no failure.
     for (const char* name : {"a", "b"})
-        EXPECT_EQ(readFile(logs.path() / name), "") << name;
+        EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
     EXPECT_THAT(draftsIn(folder_), IsEmpty());
     EXPECT_TRUE(Settings(file_).getString("ballast") == ballast);
 }
