@@ -31,11 +31,15 @@ void saveFile(const std::filesystem::path& file, bool encoded, std::string_view 
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     if (std::error_code error; !std::filesystem::is_directory(folder, error))
         fail("there is no folder " + engine::quote(folder.string()));
+    bool written = false;
     try {
-        engine::replaceFile(file, bytes);
+        // Nothing waits on a picture as a frame waits on the settings: another writer may take its time.
+        written = engine::replaceFile(file, bytes, std::chrono::seconds(2));
     } catch (const std::runtime_error& error) {
         fail(error.what());
     }
+    if (!written)
+        fail("another program is writing it");
 }
 
 } // namespace
