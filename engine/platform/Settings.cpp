@@ -41,7 +41,7 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
     if (!std::filesystem::exists(file_, ignored))
         return;
     if (!std::filesystem::is_regular_file(file_, ignored)) {
-        logError("Settings won't be saved: \"%s\" is not a file", file_.c_str());
+        logError("Settings won't be saved: %s is not a file", quote(file_.string()).c_str());
         file_.clear();
         return;
     }
@@ -138,12 +138,12 @@ void Settings::setAside(const char* reason)
 
     std::filesystem::rename(file_, aside, error);
     if (error) {
-        logError("Can't read the settings in \"%s\" (%s); the file is left alone and nothing is saved",
-                 file_.c_str(), reason);
+        logError("Can't read the settings in %s (%s); the file is left alone and nothing is saved",
+                 quote(file_.string()).c_str(), reason);
         file_.clear();
     } else {
-        logError("Can't read the settings in \"%s\" (%s); the file is kept as \"%s\"", file_.c_str(), reason,
-                 aside.c_str());
+        logError("Can't read the settings in %s (%s); the file is kept as %s", quote(file_.string()).c_str(),
+                 reason, quote(aside).c_str());
     }
 }
 

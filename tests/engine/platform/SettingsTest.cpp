@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/File.h"
+#include "platform/Quote.h"
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
@@ -134,6 +135,21 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptAndTheDefaultsApply)
             kept.push_back(readFile(file));
     }
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
+}
+
+TEST_F(SettingsTest, ItsLinesQuoteThePathAsTheyQuoteWhatAFileHolds)
+{
+    const std::string folder = "say \"hi\"\n";
+    fs::create_directory(folder_.path() / folder);
+    folder_.write(folder + "/settings.xml", "damaged");
+    const fs::path file = folder_.path() / folder / "settings.xml";
+
+    testing::internal::CaptureStderr();
+    const Settings settings(file);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("in " + quote(file.string()) + " ("));
+    EXPECT_THAT(log, HasSubstr("kept as " + quote(file.string() + ".damaged")));
+    EXPECT_EQ(linesIn(log), 1) << log;
 }
 
 TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
