@@ -49,19 +49,6 @@ private:
     int fd_;
 };
 
-/// Where the chain of symbolic links that starts at the file ends, whether or not anything is there.
-std::filesystem::path finalTarget(std::filesystem::path file)
-{
-    for (int links = 0; links < mostLinks; ++links) {
-        std::error_code notALink;
-        const std::filesystem::path link = std::filesystem::read_symlink(file, notALink);
-        if (notALink)
-            return file;
-        file = link.is_absolute() ? link : file.parent_path() / link;
-    }
-    fail(std::make_error_code(std::errc::too_many_symbolic_link_levels));
-}
-
 std::filesystem::path draftOf(const std::filesystem::path& file)
 {
     return file.string() + ".new";
@@ -169,6 +156,18 @@ void writeAll(int fd, std::string_view bytes)
 }
 
 } // namespace
+
+std::filesystem::path finalTarget(std::filesystem::path file)
+{
+    for (int links = 0; links < mostLinks; ++links) {
+        std::error_code notALink;
+        const std::filesystem::path link = std::filesystem::read_symlink(file, notALink);
+        if (notALink)
+            return file;
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    fail(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
 
 std::string readFile(const std::filesystem::path& file)
 {

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// Where the chain of symbolic links that starts at the file ends, whether or not anything is there.
+std::filesystem::path finalTarget(std::filesystem::path file);
+
 /// Refuses anything but a regular file: a pipe or a device might never end.
 std::string readFile(const std::filesystem::path& file);
 

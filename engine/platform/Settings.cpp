@@ -131,12 +131,19 @@ void Settings::storeString(const std::string& key, const std::string& value)
 
 void Settings::setAside(const char* reason)
 {
+    // What is set aside is the file that a link leads to: the link stays, and the next save goes through it.
+    std::filesystem::path damaged = file_;
+    try {
+        damaged = finalTarget(file_);
+    } catch (const std::runtime_error&) {
+        // A chain too long to follow: the link itself is set aside, as any file would be.
+    }
     std::error_code error;
-    std::string aside = file_.string() + ".damaged";
+    std::string aside = damaged.string() + ".damaged";
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
-        aside = file_.string() + ".damaged-" + std::to_string(copy);
+        aside = damaged.string() + ".damaged-" + std::to_string(copy);
 
-    std::filesystem::rename(file_, aside, error);
+    std::filesystem::rename(damaged, aside, error);
     if (error) {
         logError("Can't read the settings in %s (%s); the file is left alone and nothing is saved",
                  quote(file_.string()).c_str(), reason);

@@ -137,6 +137,21 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptAndTheDefaultsApply)
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
 }
 
+TEST_F(SettingsTest, ADamagedFileBehindALinkIsKeptBesideItAndTheLinkStays)
+{
+    fs::create_directory(folder_.path() / "kept");
+    folder_.write("kept/settings.xml", "damaged");
+    fs::create_symlink("kept/settings.xml", file_);
+
+    testing::internal::CaptureStderr();
+    Settings(file_).storeInt("level", 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kept/settings.xml.damaged"));
+
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(readFile(folder_.path() / "kept/settings.xml.damaged"), "damaged");
+    EXPECT_EQ(Settings(folder_.path() / "kept/settings.xml").getInt("level"), 1);
+}
+
 TEST_F(SettingsTest, ItsLinesQuoteThePathAsTheyQuoteWhatAFileHolds)
 {
     const std::string folder = "say \"hi\"\n";
