@@ -1,27 +1,18 @@
 """The gallery program as a user runs it. The first argument is the program."""
 
-import re
-import resource
-import signal
-import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+from running import SANITIZER_REPORT, run
+
 GALLERY = sys.argv.pop(1)
-# What the sanitizers print, whatever status they leave.
-SANITIZER_REPORT = re.compile(r"==\d+==ERROR: \w+Sanitizer|runtime error:")
 
 
 def gallery(*arguments, folder, largest_file=None):
     """Runs it in that folder. A write past the largest file fails as it would on a full disk."""
-    def limit():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (largest_file, largest_file))
-
-    result = subprocess.run([GALLERY, *arguments], cwd=folder, capture_output=True, text=True,
-                            preexec_fn=limit if largest_file else None)
+    result = run([GALLERY, *arguments], largest_file, cwd=folder)
     if SANITIZER_REPORT.search(result.stderr):
         raise AssertionError(f"gallery made a sanitizer report:\n{result.stderr[-3000:]}")
     return result

@@ -1,10 +1,6 @@
 """The rehearse program as a user runs it. The first argument is the program."""
 
 import json
-import re
-import resource
-import signal
-import subprocess
 import sys
 import tempfile
 import unittest
@@ -12,20 +8,15 @@ from pathlib import Path
 
 from PIL import Image
 
+from running import SANITIZER_REPORT, run
+
 REHEARSE = sys.argv.pop(1)
-# What the sanitizers print, whatever status they leave.
-SANITIZER_REPORT = re.compile(r"==\d+==ERROR: \w+Sanitizer|runtime error:")
 
 
 def rehearse(script, *options, status=0, largest_file=None):
     """Runs it, and fails unless it ends with that status and without a sanitizer report. A write past the
     largest file fails as it would on a full disk."""
-    def limit():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-        resource.setrlimit(resource.RLIMIT_FSIZE, (largest_file, largest_file))
-
-    result = subprocess.run([REHEARSE, *options], input=script, capture_output=True, text=True,
-                            preexec_fn=limit if largest_file else None)
+    result = run([REHEARSE, *options], largest_file, input=script)
     if result.returncode != status or SANITIZER_REPORT.search(result.stderr):
         raise AssertionError(f"rehearse ended with status {result.returncode}, expected {status} and no "
                              f"sanitizer report:\n{result.stderr[-3000:]}")
