@@ -105,6 +105,7 @@ void Engine::advance(double seconds)
     runPostedWork();
     services_->input.deliver(services_->scenes, services_->surfaceSize);
     services_->scenes.advance(seconds);
+    services_->settings.advance(seconds);
 }
 
 const Batch& Engine::fillBatch()

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr std::uintmax_t largestFile = std::uintmax_t{256} << 20;
-// Linux follows no more than this many links in a path.
+// Linux follows as many links in a path as this, and no more.
 constexpr int mostLinks = 40;
 
 std::error_code lastError()
@@ -81,6 +81,50 @@ Descriptor openDraft(const std::filesystem::path& draft, bool make)
     return fd;
 }
 
+/// Whether the path names the open file: the file at a path can be removed, or replaced by another.
+bool names(const std::filesystem::path& path, int fd)
+{
+    struct stat named {};
+    struct stat held {};
+    return lstat(path.c_str(), &named) == 0 && fstat(fd, &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
+}
+
+enum class Lock { taken, busy, unsupported };
+
+Lock tryLock(int fd, int operation)
+{
+    for (;;) {
+        if (flock(fd, operation | LOCK_NB) == 0)
+            return Lock::taken;
+        if (errno == EINTR)
+            continue;
+        // ENOLCK on NFS without its lock daemon; EOPNOTSUPP or EINVAL elsewhere.
+        return errno == EWOULDBLOCK ? Lock::busy : Lock::unsupported;
+    }
+}
+
+/// Whether the file system of the target can lock, learnt without making the shared draft: a writer that
+/// can't lock could never tell whether another holds that draft, so it must neither make nor remove it. The
+/// file itself is asked where it can be, since a folder may lock where a file can't; the lock goes with the
+/// descriptor.
+bool locksWork(const std::filesystem::path& target)
+{
+    const Descriptor fd([&] {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            if (const int file =
+                    open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+                file >= 0)
+                return file;
+        }
+        const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+        return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }());
+    // What keeps both closed stops the save as well, which then says why.
+    return !fd || tryLock(fd.get(), LOCK_SH) != Lock::unsupported;
+}
+
 enum class Turn { ours, theirs, unlocked };
 
 /// Locks the draft against every other writer of the same file for as long as it stays open, trying until
@@ -89,13 +133,14 @@ enum class Turn { ours, theirs, unlocked };
 Turn takeTurn(int fd, std::chrono::steady_clock::time_point deadline)
 {
     for (;;) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        switch (tryLock(fd, LOCK_EX)) {
+        case Lock::taken:
             return Turn::ours;
-        if (errno == EINTR)
-            continue;
-        // ENOLCK on NFS without its lock daemon; EOPNOTSUPP or EINVAL elsewhere.
-        if (errno != EWOULDBLOCK)
+        case Lock::unsupported:
             return Turn::unlocked;
+        case Lock::busy:
+            break;
+        }
         if (std::chrono::steady_clock::now() >= deadline)
             return Turn::theirs;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -104,13 +149,14 @@ Turn takeTurn(int fd, std::chrono::steady_clock::time_point deadline)
 
 struct Draft {
     Descriptor fd{};
-    bool locked = false;
+    // Also when there is no draft to take.
+    Turn turn = Turn::theirs;
 };
 
 /// Opens the draft and takes its turn at it: only the holder of the lock may fill, rename or remove the
 /// draft. A writer makes the draft, or takes over one that a killed writer left. Gives no descriptor if the
 /// draft is missing and not to be made, or if another still holds it after the wait. Where nothing can be
-/// locked, the draft is given unlocked.
+/// locked, the draft is given unlocked, and may be another's.
 Draft lockDraft(const std::filesystem::path& draft, bool make, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -122,26 +168,36 @@ Draft lockDraft(const std::filesystem::path& draft, bool make, std::chrono::mill
         if (turn == Turn::theirs)
             return {};
         if (turn == Turn::unlocked)
-            return {std::move(fd), false};
+            return {std::move(fd), turn};
         // The writer that held it may have renamed it meanwhile, and another may have made a new one.
-        struct stat held {};
-        struct stat named {};
-        if (fstat(fd.get(), &held) != 0)
-            fail(lastError());
-        if (lstat(draft.c_str(), &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-            return {std::move(fd), true};
+        if (names(draft, fd.get()))
+            return {std::move(fd), turn};
         if (!make)
             return {};
     }
 }
 
-/// Gives the draft the mode of the file it replaces; a new file keeps the draft's, which the umask set.
-/// A file system that can't change it (FAT, for one) can't hold one either, and the save goes on.
-void keepMode(int draft, const std::filesystem::path& file)
+/// Gives the draft the mode of the file it replaces, or the one asked for a new file; a new file without one
+/// keeps the draft's, which the umask set. It comes before the first byte: what a private file holds must not
+/// be readable more widely while it is saved, nor after a kill leaves the draft. A file system that can't
+/// change a mode (FAT, for one) gives each file the same, and the save goes on; but a draft left more open
+/// than the file, as one of another user's would be, is not filled.
+void giveMode(int draft, const std::filesystem::path& file, std::optional<std::filesystem::perms> newMode)
 {
     struct stat status {};
+    mode_t mode = 0;
     if (stat(file.c_str(), &status) == 0)
-        static_cast<void>(fchmod(draft, status.st_mode & 07777));
+        mode = status.st_mode & 07777;
+    else if (newMode)
+        mode = static_cast<mode_t>(*newMode) & 07777;
+    else
+        return;
+    if (fchmod(draft, mode) == 0)
+        return;
+    if (fstat(draft, &status) != 0)
+        fail(lastError());
+    if ((status.st_mode & 0777 & ~mode) != 0)
+        throw std::runtime_error("the draft can't be given the mode of the file");
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -159,7 +215,8 @@ void writeAll(int fd, std::string_view bytes)
 
 std::filesystem::path finalTarget(std::filesystem::path file)
 {
-    for (int links = 0; links < mostLinks; ++links) {
+    // The last of them still leads somewhere: one check more than there are links.
+    for (int links = 0; links <= mostLinks; ++links) {
         std::error_code notALink;
         const std::filesystem::path link = std::filesystem::read_symlink(file, notALink);
         if (notALink)
@@ -199,31 +256,38 @@ std::string readFile(const std::filesystem::path& file)
     return bytes;
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std::chrono::milliseconds wait)
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, const Replacing& how)
 {
     const std::filesystem::path target = finalTarget(file);
-    std::error_code ignored;
-    std::filesystem::create_directories(target.parent_path(), ignored);
+    if (how.makeFolders) {
+        std::error_code ignored;
+        std::filesystem::create_directories(target.parent_path(), ignored);
+    }
 
     const std::filesystem::path shared = draftOf(target);
-    Draft turn = lockDraft(shared, true, wait);
-    if (!turn.fd)
+    // A shared draft made before its lock was found to fail is left there too: another may hold it.
+    Draft turn = locksWork(target) ? lockDraft(shared, true, how.wait) : Draft{.turn = Turn::unlocked};
+    if (turn.turn == Turn::theirs)
         return false;
-    const std::filesystem::path draft = turn.locked ? shared : ownDraftOf(target);
-    if (!turn.locked)
-        unlink(shared.c_str());
-    const Descriptor fd = turn.locked ? std::move(turn.fd) : openDraft(draft, true);
+    const bool locked = turn.turn == Turn::ours;
+    const std::filesystem::path draft = locked ? shared : ownDraftOf(target);
+    const Descriptor fd = locked ? std::move(turn.fd) : openDraft(draft, true);
 
     // There is no fsync: it would stall the frame loop, and only a power cut could tell the difference.
     try {
         if (ftruncate(fd.get(), 0) != 0)
             fail(lastError());
+        giveMode(fd.get(), target, how.newMode);
         writeAll(fd.get(), bytes);
-        keepMode(fd.get(), target);
+        // Writers that take turns never take a draft away; a program that doesn't keep to them may have, and
+        // the name might now be another's draft, still being filled.
+        if (!names(draft, fd.get()))
+            return false;
         if (std::rename(draft.c_str(), target.c_str()) != 0)
             fail(lastError());
     } catch (const std::runtime_error&) {
-        unlink(draft.c_str());
+        if (names(draft, fd.get()))
+            unlink(draft.c_str());
         throw;
     }
     return true;
@@ -234,7 +298,7 @@ void discardDraft(const std::filesystem::path& file)
     try {
         const std::filesystem::path draft = draftOf(finalTarget(file));
         // Held until it is gone.
-        if (const Draft held = lockDraft(draft, false, std::chrono::milliseconds(0)); held.fd)
+        if (const Draft held = lockDraft(draft, false, std::chrono::milliseconds(0)); held.turn == Turn::ours)
             unlink(draft.c_str());
     } catch (const std::runtime_error&) {
         // The first save says what is wrong.

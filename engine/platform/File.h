@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,19 +15,29 @@ std::filesystem::path finalTarget(std::filesystem::path file);
 /// Refuses anything but a regular file: a pipe or a device might never end.
 std::string readFile(const std::filesystem::path& file);
 
-/// Whenever the process dies, the file holds either its old bytes or the new ones. Makes missing folders.
-/// A symbolic link is followed to its final target, which is what gets replaced (a dangling link gets its
-/// target made), and the new file takes the mode of the one it replaces.
+/// How a file is replaced.
+struct Replacing {
+    /// How long to wait while another process holds the draft.
+    std::chrono::milliseconds wait{0};
+    /// Whether the folders of the file that is written may be made where they are missing.
+    bool makeFolders = false;
+    /// The mode of a file where there is none to take it from; without one, 0666 less the umask.
+    std::optional<std::filesystem::perms> newMode;
+};
+
+/// Whenever the process dies, the file holds either its old bytes or the new ones, and never are they
+/// readable more widely than the file. A symbolic link is followed to its final target, which is what gets
+/// replaced (a dangling link gets its target made), and the new file takes the mode of the one it replaces.
 /// The new bytes go first to a draft beside the target, its name followed by ".new", which must be a
 /// regular file. Processes that save the same file take turns at the draft by locking it, and a draft left
 /// by one that was killed is taken over by the next. Where the file system can't lock, each process fills a
-/// draft of its own instead, named with its process id. Returns false, having changed nothing, if another
-/// process still holds the draft after the wait.
+/// draft of its own instead, named with its process id, and leaves the shared one alone. Returns false,
+/// having changed nothing, if another process still holds the draft after the wait, or took it away.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
-                               std::chrono::milliseconds wait);
+                               const Replacing& how);
 /// Removes the draft of the file that a killed writer left, unless another process is saving it right now.
-/// Where the file system can't lock, any draft is removed; what is not a regular file is left alone. Never
-/// throws.
+/// Where the file system can't lock, the draft is left alone, since a process that can may hold it; so is
+/// what is not a regular file. Never throws.
 void discardDraft(const std::filesystem::path& file);
 
 } // namespace engine

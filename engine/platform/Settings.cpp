@@ -15,6 +15,8 @@ namespace {
 
 // A save takes well under a millisecond: waiting longer for another program's would hold up the frame.
 constexpr auto longestWait = std::chrono::milliseconds(3);
+// Values that another program's save held back are tried again this often, in game seconds, never waiting.
+constexpr double retryInterval = 1.0;
 
 // Keys are attributes, since they need not be valid element names.
 std::string toXml(const Settings::Values& values)
@@ -129,6 +131,15 @@ void Settings::storeString(const std::string& key, const std::string& value)
         flush(othersTurn_ ? std::chrono::milliseconds(0) : longestWait);
 }
 
+void Settings::advance(double seconds)
+{
+    if (!unsaved_ || !othersTurn_)
+        return;
+    sinceTried_ += seconds;
+    if (sinceTried_ >= retryInterval)
+        flush(std::chrono::milliseconds(0));
+}
+
 void Settings::setAside(const char* reason)
 {
     // What is set aside is the file that a link leads to: the link stays, and the next save goes through it.
@@ -139,6 +150,9 @@ void Settings::setAside(const char* reason)
         // A chain too long to follow: the link itself is set aside, as any file would be.
     }
     std::error_code error;
+    // The file that takes its place is as private as it was.
+    if (const auto status = std::filesystem::status(damaged, error); !error)
+        newMode_ = status.permissions();
     std::string aside = damaged.string() + ".damaged";
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
         aside = damaged.string() + ".damaged-" + std::to_string(copy);
@@ -157,7 +171,9 @@ void Settings::setAside(const char* reason)
 void Settings::flush(std::chrono::milliseconds wait)
 {
     try {
-        othersTurn_ = !replaceFile(file_, toXml(values_), wait);
+        sinceTried_ = 0;
+        othersTurn_ =
+            !replaceFile(file_, toXml(values_), {.wait = wait, .makeFolders = true, .newMode = newMode_});
         unsaved_ = othersTurn_;
         if (othersTurn_ && !std::exchange(othersTurnReported_, true))
             logError("Another program is saving the settings in %s; they are kept and saved once it is done",

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,16 @@ public:
 
     /// Each write is flushed: the file is replaced atomically, unless nothing changed and nothing waits to be
     /// saved. A save never holds up the frame for more than a moment: while another program is saving the
-    /// same file, the values stay in memory, and the next write that finds the file free saves them all.
+    /// same file, the values stay in memory, and the next write or retry that finds the file free saves them
+    /// all.
     void storeBool(const std::string& key, bool value);
     void storeInt(const std::string& key, int value);
     void storeFloat(const std::string& key, float value);
     void storeString(const std::string& key, const std::string& value);
+
+    /// Moves on the game's clock: values that another program's save held back are tried again about once a
+    /// second, without waiting, until they are saved.
+    void advance(double seconds);
 
 private:
     void setAside(const char* reason);
@@ -50,6 +56,10 @@ private:
     bool othersTurn_ = false;
     bool othersTurnReported_ = false;
     bool writeFailureReported_ = false;
+    // Game seconds since the last save was tried.
+    double sinceTried_ = 0;
+    // The mode of the damaged file that was set aside, for the file that the next save makes.
+    std::optional<std::filesystem::perms> newMode_;
 };
 
 /// The running engine's store.

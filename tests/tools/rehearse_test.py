@@ -69,14 +69,19 @@ class RehearseTest(unittest.TestCase):
                 self.assertNotIn('"tree"', result.stdout)
 
     def test_a_shot_that_cant_be_written_ends_it_and_leaves_nothing(self):
-        for name, reason, largest_file in (("a shot.png", "File too large", 16 << 10),
-                                           ("no/such/shot.png", 'there is no folder "{}/no/such"', None)):
+        """A link that leads into folders that aren't there makes none of them."""
+        for name, link, reason, largest_file in (
+                ("a shot.png", None, "File too large", 16 << 10),
+                ("no/such/shot.png", None, 'there is no folder "{}/no/such"', None),
+                ("l.png", "made/deep/pic.png", "No such file or directory", None)):
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 shot = Path(folder, name)
+                if link:
+                    shot.symlink_to(link)
                 result = rehearse(f"level 1\nshot {shot}\ntree\n", status=1, largest_file=largest_file)
                 self.assertIn(f'line 2: can\'t write "{shot}": {reason.format(folder)}\n', result.stderr)
                 self.assertNotIn('"tree"', result.stdout)
-                self.assertEqual(list(Path(folder).iterdir()), [])
+                self.assertEqual(list(Path(folder).iterdir()), [shot] if link else [])
 
     def test_an_empty_asset_folder_is_played_and_an_absent_one_refused(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -27,14 +27,14 @@ void saveFile(const std::filesystem::path& file, bool encoded, std::string_view 
     };
     if (!encoded)
         fail("the picture could not be encoded");
-    // engine::replaceFile would make the folders, and a mistyped path would leave a tree of them behind.
+    // A mistyped path must make no tree of folders, and is best named as it was typed.
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     if (std::error_code error; !std::filesystem::is_directory(folder, error))
         fail("there is no folder " + engine::quote(folder.string()));
     bool written = false;
     try {
         // Nothing waits on a picture as a frame waits on the settings: another writer may take its time.
-        written = engine::replaceFile(file, bytes, std::chrono::seconds(2));
+        written = engine::replaceFile(file, bytes, {.wait = std::chrono::seconds(2)});
     } catch (const std::runtime_error& error) {
         fail(error.what());
     }

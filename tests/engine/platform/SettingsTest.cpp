@@ -2,26 +2,49 @@
 
 #include "platform/File.h"
 #include "platform/Quote.h"
+#include "support/Game.h"
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
 using testing::HasSubstr;
 using testing::IsEmpty;
 namespace fs = std::filesystem;
+
+namespace {
+
+// A writer forked with this set finds that nothing locks, as on NFS without its lock daemon, while the others
+// lock as ever.
+bool locksFail = false;
+
+} // namespace
+
+// In front of the C library's flock, or of the one that fails everywhere where that is preloaded.
+extern "C" int flock(int fd, int operation)
+{
+    if (locksFail) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static auto* const next = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+    return next(fd, operation);
+}
 
 namespace {
 
@@ -279,6 +302,116 @@ TEST_F(SettingsTest, ASaveGoesThroughLinksToTheirTargetAndKeepsItsMode)
     }
 }
 
+TEST_F(SettingsTest, AChainOfAsManyLinksAsTheSystemFollowsIsSavedThrough)
+{
+    Settings(file_).storeInt("level", 1);
+    // Linux follows 40 and no more.
+    fs::path link = file_;
+    for (int links = 1; links <= 41; ++links) {
+        const fs::path next = folder_.path() / ("link" + std::to_string(links));
+        fs::create_symlink(link.filename(), next);
+        link = next;
+        if (links < 40)
+            continue;
+        testing::internal::CaptureStderr();
+        Settings settings(link);
+        settings.storeInt("level", links);
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Settings(file_).getInt("level"), 40) << links;
+        EXPECT_EQ(settings.getInt("level"), links);
+        if (links == 40)
+            EXPECT_THAT(log, IsEmpty());
+        else
+            EXPECT_THAT(log, HasSubstr("Too many levels of symbolic links"));
+    }
+}
+
+TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
+{
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_t umaskBefore = umask(022);
+    for (const std::string layout : {"a private file", "a damaged private file"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+            fs::remove(entry.path());
+        if (layout == "a private file")
+            Settings(file_).storeInt("level", 1);
+        else
+            folder_.write("settings.xml", "damaged");
+        fs::permissions(file_, ownerOnly);
+
+        // Large values, so that each draft is filled for long enough to be seen.
+        std::atomic<bool> saving = true;
+        int filledDraftsSeen = 0;
+        int openDraftsSeen = 0;
+        std::thread watcher([&] {
+            const std::vector drafts = {draft_, folder_.path() /
+                                                    ("settings.xml." + std::to_string(getpid()) + ".new")};
+            while (saving) {
+                for (const fs::path& draft : drafts) {
+                    struct stat status {};
+                    if (lstat(draft.c_str(), &status) != 0 || status.st_size == 0)
+                        continue;
+                    ++filledDraftsSeen;
+                    openDraftsSeen += (status.st_mode & 077) != 0;
+                }
+            }
+        });
+        testing::internal::CaptureStderr();
+        {
+            Settings settings(file_);
+            for (char round = 'a'; round <= 't'; ++round)
+                settings.storeString("ballast", std::string(std::size_t{4} << 20, round));
+        }
+        testing::internal::GetCapturedStderr();
+        saving = false;
+        watcher.join();
+
+        EXPECT_GT(filledDraftsSeen, 0) << layout;
+        EXPECT_EQ(openDraftsSeen, 0) << layout << ": of " << filledDraftsSeen << " seen filled";
+        EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << layout;
+        EXPECT_TRUE(Settings(file_).getString("ballast") == std::string(std::size_t{4} << 20, 't')) << layout;
+    }
+    umask(umaskBefore);
+}
+
+TEST_F(SettingsTest, ValuesHeldBackByAnotherProgramAreSavedOnTheGamesClockOnceItIsDone)
+{
+    const auto savedLevel = [&] {
+        return fs::exists(file_) ? Settings::parse(readFile(file_))["level"] : std::string("none");
+    };
+    Settings settings(file_);
+    {
+        const OthersTurn othersTurn(draft_);
+        testing::internal::CaptureStderr();
+        settings.storeInt("level", 1);
+        testing::internal::GetCapturedStderr();
+        // No retry can get through meanwhile.
+        settings.advance(1.5);
+    }
+    EXPECT_EQ(savedLevel(), "none");
+    // About once a second: the last try was at the end of the hold.
+    for (int frame = 1; frame < 60; ++frame)
+        settings.advance(1.0 / 60);
+    EXPECT_EQ(savedLevel(), "none");
+    settings.advance(1.0 / 60);
+    EXPECT_EQ(savedLevel(), "1");
+    EXPECT_THAT(draftsIn(folder_), IsEmpty());
+
+    // The game's own frames do it.
+    const fs::path gameFile = folder_.path() / "game.xml";
+    auto othersTurn = std::make_optional<OthersTurn>(gameFile.string() + ".new");
+    testing::internal::CaptureStderr();
+    Game game({.settings = gameFile});
+    game->wait(2);
+    testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(fs::exists(gameFile));
+    othersTurn.reset();
+    game->wait(1.1);
+    EXPECT_TRUE(fs::exists(gameFile));
+    EXPECT_EQ(Settings(gameFile).getString("Scale_Ratio"), "1");
+}
+
 TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHoldingUpTheGame)
 {
     Settings(file_).storeInt("count", 0);
@@ -347,6 +480,48 @@ TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
         ASSERT_GT(settings.getInt("count"), lastCount);
         lastCount = settings.getInt("count");
     }
+}
+
+TEST_F(SettingsTest, AWriterThatCantLockLeavesTheDraftsOfThoseThatCanAlone)
+{
+    const std::string ballast(100'000, 'x');
+    Settings(file_).storeString("ballast", ballast);
+    const TemporaryFolder logs;
+
+    std::vector<pid_t> writers;
+    for (const std::string name : {"unlocked", "a", "b", "c", "d"}) {
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            locksFail = name == "unlocked";
+            std::freopen((logs.path() / name).c_str(), "w", stderr);
+            {
+                Settings settings(file_);
+                for (int count = 1; count <= 500; ++count)
+                    settings.storeString(name, std::string(count % 200, 'y'));
+            }
+            std::fflush(stderr);
+            std::_Exit(0);
+        }
+        writers.push_back(writer);
+    }
+    int wholeReads = 0;
+    int reads = 0;
+    for (std::size_t done = 0; done < writers.size();) {
+        wholeReads += Settings(file_).getString("ballast") == ballast;
+        ++reads;
+        for (const pid_t writer : writers) {
+            int status = 0;
+            if (waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                ++done;
+            }
+        }
+    }
+    EXPECT_EQ(wholeReads, reads);
+    for (const char* name : {"unlocked", "a", "b", "c", "d"})
+        EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
+    EXPECT_THAT(draftsIn(folder_), IsEmpty());
 }
 
 TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
