@@ -83,6 +83,56 @@ private:
 
 class SettingsTest : public testing::Test {
 protected:
+    /// Forks a writer for each name, each storing values of many lengths under its name, so that a file read
+    /// while another takes its place shows it. A third one starts meanwhile, again and again, and must
+    /// neither take their drafts from them nor find a file that isn't whole. The writer named "unlocked"
+    /// finds that nothing locks.
+    void saveSideBySide(const std::vector<std::string>& names, int stores) const
+    {
+        const std::string ballast(100'000, 'x');
+        Settings(file_).storeString("ballast", ballast);
+        const TemporaryFolder logs;
+
+        std::vector<pid_t> writers;
+        for (const std::string& name : names) {
+            const pid_t writer = fork();
+            ASSERT_NE(writer, -1);
+            if (writer == 0) {
+                locksFail = name == "unlocked";
+                // A failed save says so on the standard error.
+                std::freopen((logs.path() / name).c_str(), "w", stderr);
+                {
+                    Settings settings(file_);
+                    for (int count = 1; count <= stores; ++count)
+                        settings.storeString(name, std::string(count % 200, 'y'));
+                }
+                std::fflush(stderr);
+                std::_Exit(0);
+            }
+            writers.push_back(writer);
+        }
+        int wholeReads = 0;
+        int reads = 0;
+        for (std::size_t done = 0; done < writers.size();) {
+            wholeReads += Settings(file_).getString("ballast") == ballast;
+            ++reads;
+            int status = 0;
+            for (const pid_t writer : writers) {
+                if (waitpid(writer, &status, WNOHANG) == writer) {
+                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+                    ++done;
+                }
+            }
+        }
+        EXPECT_EQ(wholeReads, reads);
+
+        // A save that finds another's turn too long keeps its values for the next, which is no failure.
+        for (const std::string& name : names)
+            EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
+        EXPECT_THAT(draftsIn(folder_), IsEmpty());
+        EXPECT_TRUE(Settings(file_).getString("ballast") == ballast);
+    }
+
     TemporaryFolder folder_;
     fs::path file_ = folder_.path() / "settings.xml";
     fs::path draft_ = folder_.path() / "settings.xml.new";
@@ -484,92 +534,12 @@ TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
 
 TEST_F(SettingsTest, AWriterThatCantLockLeavesTheDraftsOfThoseThatCanAlone)
 {
-    const std::string ballast(100'000, 'x');
-    Settings(file_).storeString("ballast", ballast);
-    const TemporaryFolder logs;
-
-    std::vector<pid_t> writers;
-    for (const std::string name : {"unlocked", "a", "b", "c", "d"}) {
-        const pid_t writer = fork();
-        ASSERT_NE(writer, -1);
-        if (writer == 0) {
-            locksFail = name == "unlocked";
-            std::freopen((logs.path() / name).c_str(), "w", stderr);
-            {
-                Settings settings(file_);
-                for (int count = 1; count <= 500; ++count)
-                    settings.storeString(name, std::string(count % 200, 'y'));
-            }
-            std::fflush(stderr);
-            std::_Exit(0);
-        }
-        writers.push_back(writer);
-    }
-    int wholeReads = 0;
-    int reads = 0;
-    for (std::size_t done = 0; done < writers.size();) {
-        wholeReads += Settings(file_).getString("ballast") == ballast;
-        ++reads;
-        for (const pid_t writer : writers) {
-            int status = 0;
-            if (waitpid(writer, &status, WNOHANG) == writer) {
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-                ++done;
-            }
-        }
-    }
-    EXPECT_EQ(wholeReads, reads);
-    for (const char* name : {"unlocked", "a", "b", "c", "d"})
-        EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
-    EXPECT_THAT(draftsIn(folder_), IsEmpty());
+    saveSideBySide({"unlocked", "a", "b", "c", "d"}, 500);
 }
 
 TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
 {
-    const std::string ballast(100'000, 'x');
-    Settings(file_).storeString("ballast", ballast);
-    const TemporaryFolder logs;
-
-    std::vector<pid_t> writers;
-    for (const std::string name : {"a", "b"}) {
-        const pid_t writer = fork();
-        ASSERT_NE(writer, -1);
-        if (writer == 0) {
-            // A failed save says so on the standard error.
-            std::freopen((logs.path() / name).c_str(), "w", stderr);
-            {
-                Settings settings(file_);
-                // Of many lengths, so that a file read while another takes its place shows it.
-                for (int count = 1; count <= 1000; ++count)
-                    settings.storeString(name, std::string(count % 200, 'y'));
-            }
-            std::fflush(stderr);
-            std::_Exit(0);
-        }
-        writers.push_back(writer);
-    }
-    // A third one starts meanwhile, again and again, and must neither take their drafts from them nor
-    // find a file that isn't whole.
-    int wholeReads = 0;
-    int reads = 0;
-    for (std::size_t done = 0; done < writers.size();) {
-        wholeReads += Settings(file_).getString("ballast") == ballast;
-        ++reads;
-        int status = 0;
-        for (const pid_t writer : writers) {
-            if (waitpid(writer, &status, WNOHANG) == writer) {
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-                ++done;
-            }
-        }
-    }
-    EXPECT_EQ(wholeReads, reads);
-
-    // A save that finds the other's turn too long keeps its values for the next, which is no failure.
-    for (const char* name : {"a", "b"})
-        EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
-    EXPECT_THAT(draftsIn(folder_), IsEmpty());
-    EXPECT_TRUE(Settings(file_).getString("ballast") == ballast);
+    saveSideBySide({"a", "b"}, 1000);
 }
 
 } // namespace
