@@ -23,6 +23,7 @@ class GalleryTest(unittest.TestCase):
         for arguments, status, said in ((["--help"], 0, "Usage: gallery [OPTIONS] file"),
                                         (["--width", "10", "all.jpg"], 2, "--width"),
                                         ([], 2, "file is required"),
+                                        (["--bogus"], 2, "not expected: --bogus\n"),
                                         (["all.jpg", "more.jpg"], 2, "more.jpg")):
             with self.subTest(arguments), tempfile.TemporaryDirectory() as folder:
                 result = gallery(*arguments, folder=folder)
