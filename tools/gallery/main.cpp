@@ -91,6 +91,8 @@ int main(int argc, char** argv)
         } catch (const CLI::ParseError& error) {
             return app.exit(error) == 0 ? 0 : badUsage;
         }
+        // Drawing takes seconds, and a mistyped folder is better told at once.
+        rehearse::checkFolderOf(file);
         writeGallery(file);
         return 0;
     } catch (const std::exception& error) {
