@@ -46,17 +46,24 @@ bool isControl(std::string_view character)
     return lead < 0x20 || lead == 0x7f || (lead == 0xc2 && static_cast<std::uint8_t>(character[1]) < 0xa0);
 }
 
-/// The code point of a three-byte character that reorders text or breaks a line, or else 0.
-char32_t layoutControl(std::string_view character)
+/// The code point of a sequence that sequenceLength found whole.
+char32_t codePoint(std::string_view character)
 {
-    if (character.size() != 3 || static_cast<std::uint8_t>(character[0]) != 0xe2)
-        return 0;
-    const char32_t point = 0x2000 | (static_cast<char32_t>(character[1] & 0x3f) << 6) |
-                           static_cast<char32_t>(character[2] & 0x3f);
-    const bool marks = point == 0x200e || point == 0x200f;
+    constexpr std::uint8_t leadBits[] = {0x7f, 0x1f, 0x0f, 0x07};
+    char32_t point = static_cast<std::uint8_t>(character[0]) & leadBits[character.size() - 1];
+    for (const char next : character.substr(1))
+        point = (point << 6) | (static_cast<std::uint8_t>(next) & 0x3f);
+    return point;
+}
+
+/// Whether the character reorders text or breaks a line.
+bool isLayoutControl(char32_t point)
+{
+    // U+061C, the Arabic letter mark, is two bytes long but turns text as U+200F does.
+    const bool marks = point == 0x061c || point == 0x200e || point == 0x200f;
     const bool separators = point >= 0x2028 && point <= 0x202e;
     const bool isolates = point >= 0x2066 && point <= 0x2069;
-    return marks || separators || isolates ? point : 0;
+    return marks || separators || isolates;
 }
 
 constexpr char digits[] = "0123456789ABCDEF";
@@ -72,7 +79,7 @@ std::string shown(std::string_view character, bool whole)
         }
         return out;
     }
-    if (const char32_t point = layoutControl(character)) {
+    if (const char32_t point = codePoint(character); isLayoutControl(point)) {
         std::string out = "\\u{";
         for (int shift = 12; shift >= 0; shift -= 4)
             out += digits[(point >> shift) & 0xf];

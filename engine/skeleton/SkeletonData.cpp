@@ -1,5 +1,6 @@
 #include "skeleton/SkeletonData.h"
 
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/ParseAsset.h"
 #include "platform/Quote.h"
@@ -19,6 +20,12 @@ SkeletonData SkeletonData::parse(std::string_view json, const Atlas& atlas, floa
 }
 
 namespace {
+
+std::string sizeText(Vec2 size)
+{
+    return std::to_string(static_cast<long long>(size.x)) + " by " +
+           std::to_string(static_cast<long long>(size.y));
+}
 
 /// A region that the skeleton names and the atlas lacks is reported as the atlas's fault.
 std::optional<SkeletonData> readData(const std::string& jsonFile, const std::string& atlasFile,
@@ -55,8 +62,14 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonFile, co
         pages.push_back(Texture::create(page.file, [file = page.file] { return Image::load(file); }));
         if (!pages.back())
             return nullptr;
-        // A region's place is taken as a fraction of the picture itself, whatever size the atlas gives it.
-        page.size = pages.back()->size();
+        // A region's place is taken as a fraction of the picture itself, whatever size the atlas gives it. A
+        // picture redrawn at another size scrambles the skeleton all the same, and the line says why.
+        const Vec2 picture = pages.back()->size();
+        if (page.size != Vec2() && page.size != picture)
+            reportAssetFlaw(atlasFile, "the page " + quote(page.file) + " is " + sizeText(picture) +
+                                           " but the atlas gives " + sizeText(page.size) +
+                                           ", and its regions are placed on the picture as it is");
+        page.size = picture;
     }
     atlas->setAsideStrayRegions();
 

@@ -81,9 +81,18 @@ int main(int argc, char** argv)
         app.add_option("file", file, "The JPEG file to write")->required();
         try {
             app.parse(argc, argv);
+        } catch (const CLI::RequiredError& error) {
+            // CLI11 misses the file before it looks at what it doesn't know, and a mistyped option says more.
+            if (app.remaining().empty())
+                app.exit(error);
+            else
+                app.exit(CLI::ExtrasError(app.remaining()));
+            return badUsage;
         } catch (const CLI::ParseError& error) {
             return app.exit(error) == 0 ? 0 : badUsage;
         }
+        // Drawing takes seconds, and a mistyped folder is better told at once.
+        rehearse::checkFolderOf(file);
         writeGallery(file);
         return 0;
     } catch (const std::exception& error) {

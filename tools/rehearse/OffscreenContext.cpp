@@ -20,17 +20,18 @@ void append(void* bytes, void* data, int size)
     static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
 
+[[noreturn]] void failToWrite(const std::filesystem::path& file, const std::string& reason)
+{
+    throw CantWrite("can't write " + engine::quote(file.string()) + ": " + reason);
+}
+
 void saveFile(const std::filesystem::path& file, bool encoded, std::string_view bytes)
 {
-    const auto fail = [&](const std::string& reason) {
-        throw CantWrite("can't write " + engine::quote(file.string()) + ": " + reason);
-    };
+    const auto fail = [&](const std::string& reason) { failToWrite(file, reason); };
     if (!encoded)
         fail("the picture could not be encoded");
-    // A mistyped path must make no tree of folders, and is best named as it was typed.
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    if (std::error_code error; !std::filesystem::is_directory(folder, error))
-        fail("there is no folder " + engine::quote(folder.string()));
+    // A program may have looked before it drew, but the folder may have gone since.
+    checkFolderOf(file);
     bool written = false;
     try {
         // Nothing waits on a picture as a frame waits on the settings: another writer may take its time.
@@ -43,6 +44,14 @@ void saveFile(const std::filesystem::path& file, bool encoded, std::string_view 
 }
 
 } // namespace
+
+void checkFolderOf(const std::filesystem::path& file)
+{
+    // Told as it was typed, where a save would only give the system's reason.
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (std::error_code error; !std::filesystem::is_directory(folder, error))
+        failToWrite(file, "there is no folder " + engine::quote(folder.string()));
+}
 
 std::array<int, 3> Screenshot::at(int x, int y) const
 {

@@ -29,6 +29,10 @@ struct CantWrite : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Throws CantWrite, as saving there would, where the file's folder is not there, so that a program can
+/// find a mistyped path before it draws.
+void checkFolderOf(const std::filesystem::path& file);
+
 class OffscreenContext {
 public:
     /// Makes the context current. Throws std::runtime_error if the machine has no GL.

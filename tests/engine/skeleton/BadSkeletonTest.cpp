@@ -117,7 +117,6 @@ TEST_F(BadSkeletonTest, ARegionOffItsPageIsRefusedAsIfItWereMissing)
         {{packed, "rotate: false\n  xy: 85, 10"}, "packed"},
         {{packed, "rotate: true\n  xy: 90, 70"}, ""},
         {{square, "xy: 80, 80\n  size: 20, 20"}, ""},
-        {{"size: 100,100", "size: 2147483647,2147483647"}, ""},
     };
     std::vector<Vec2> uvs;
     const auto draw = [&](const std::string& atlas) {
@@ -139,9 +138,6 @@ TEST_F(BadSkeletonTest, ARegionOffItsPageIsRefusedAsIfItWereMissing)
         if (region.empty()) {
             EXPECT_EQ(log, "") << damage.damaged;
             EXPECT_EQ(uvs.size(), sound.size()) << damage.damaged;
-            if (damage.sound.starts_with("size")) {
-                EXPECT_EQ(uvs, sound);
-            }
         } else {
             EXPECT_THAT(log, HasSubstr('"' + file + "\": the region \"" + region +
                                        "\" lies outside its page, which \"puppet.json\" names\n"));
@@ -149,6 +145,57 @@ TEST_F(BadSkeletonTest, ARegionOffItsPageIsRefusedAsIfItWereMissing)
         }
         uvs.clear();
     }
+}
+
+TEST_F(BadSkeletonTest, APagePictureOfAnotherSizeIsUsedAsItIsWithOneLine)
+{
+    writePicture("big.png", 200, 200, {255, 0, 0, 255});
+    const Damage big{"red.png", "big.png"};
+    const Damage sizeless{"size: 100,100\n", ""};
+    struct Case {
+        std::string atlas;
+        /// How many times the page is the fixture's, across and up.
+        float grown;
+        std::string said;
+    };
+    const Case cases[] = {
+        {big.doneTo(atlas_), 2, R"("big.png" is 200 by 200 but the atlas gives 100 by 100, and )"},
+        {Damage{"size: 100,100", "size: 100,50"}.doneTo(atlas_), 1,
+         R"("red.png" is 100 by 100 but the atlas gives 100 by 50, and )"},
+        {Damage{"size: 100,100", "size: 2147483647,2147483647"}.doneTo(atlas_), 1,
+         R"("red.png" is 100 by 100 but the atlas gives 21474836)"},
+        {sizeless.doneTo(big.doneTo(atlas_)), 2, ""},
+    };
+    const auto uvsOf = [&](const std::string& atlas, float grown) {
+        Skeleton* skeleton = scene().add(make<Skeleton>(loadSkeleton("puppet.json", atlas, 1)));
+        skeleton->setSkin("default");
+        frame();
+        std::vector<Vec2> uvs;
+        for (const Vertex& vertex : engine_.fillBatch().vertices())
+            uvs.push_back(vertex.uv * grown);
+        skeleton->removeFromParent();
+        return uvs;
+    };
+    const std::vector<Vec2> sound = uvsOf("puppet.atlas", 1);
+    ASSERT_THAT(sound, testing::Not(testing::IsEmpty()));
+    for (std::size_t number = 0; const auto& [atlas, grown, said] : cases) {
+        const std::string file = std::to_string(++number) + ".atlas";
+        assets_.write(file, atlas);
+        // The second skeleton from the same atlas adds no line.
+        for (const bool first : {true, false}) {
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(uvsOf(file, grown), sound) << file;
+            const std::string log = testing::internal::GetCapturedStderr();
+            if (said.empty() || !first) {
+                EXPECT_EQ(log, "") << file;
+            } else {
+                EXPECT_THAT(log, HasSubstr("In the asset \"" + file + "\", the page " + said));
+                EXPECT_THAT(log, testing::EndsWith(" placed on the picture as it is\n"));
+                EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+            }
+        }
+    }
+    EXPECT_THAT(badAssets_, testing::IsEmpty());
 }
 
 TEST_F(BadSkeletonTest, AnAttachmentThatOverflowsIsLeftOut)
