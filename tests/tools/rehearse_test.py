@@ -1,6 +1,7 @@
 """The rehearse program as a user runs it. The first argument is the program."""
 
 import json
+import os
 import sys
 import tempfile
 import unittest
@@ -13,10 +14,10 @@ from running import SANITIZER_REPORT, run
 REHEARSE = sys.argv.pop(1)
 
 
-def rehearse(script, *options, status=0, largest_file=None):
+def rehearse(script, *options, status=0, largest_file=None, environment=None):
     """Runs it, and fails unless it ends with that status and without a sanitizer report. A write past the
     largest file fails as it would on a full disk."""
-    result = run([REHEARSE, *options], largest_file, input=script)
+    result = run([REHEARSE, *options], largest_file, input=script, env=environment)
     if result.returncode != status or SANITIZER_REPORT.search(result.stderr):
         raise AssertionError(f"rehearse ended with status {result.returncode}, expected {status} and no "
                              f"sanitizer report:\n{result.stderr[-3000:]}")
@@ -59,6 +60,16 @@ class RehearseTest(unittest.TestCase):
             self.assertTrue(runs[0] == runs[1] != runs[2])
             with Image.open(shot) as picture:
                 self.assertEqual(picture.size, (1024, 768))
+
+    def test_a_long_drawn_run_holds_no_more_memory_than_a_short_one(self):
+        # The address sanitizer holds freed memory back from reuse, up to a quarter of a gigabyte, and would
+        # have the longer run hold more for that alone.
+        sanitizer_options = ":".join(filter(None, (os.environ.get("ASAN_OPTIONS"), "quarantine_size_mb=0")))
+        environment = dict(os.environ, ASAN_OPTIONS=sanitizer_options)
+        short, long = (rehearse(f"level 1\nwait {seconds}\n", "--draw", environment=environment).peak_memory
+                       for seconds in (1, 4))
+        # Frames that piled up took over 50 MB a second of play.
+        self.assertLess(long - short, 32 << 20, f"{short >> 20} MB after 1 s of play, {long >> 20} MB after 4 s")
 
     def test_a_bad_command_ends_it_with_its_line_number(self):
         for command in ("dance", "wait", "wait -1", "wait 1 2", "tap 1 x", "level 77", "animal Yeti 1",

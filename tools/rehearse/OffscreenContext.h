@@ -41,6 +41,8 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();
 
+    /// Ends a frame as a window's swap would: returns once what was drawn is on the surface.
+    void finishFrame() const;
     Screenshot read() const;
 
 private:

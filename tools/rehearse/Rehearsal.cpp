@@ -181,6 +181,7 @@ void Rehearsal::draw()
     if (!context_)
         context_ = std::make_unique<OffscreenContext>(width, height);
     engine_.draw();
+    context_->finishFrame();
 }
 
 void Rehearsal::emit(Event event) const
