@@ -108,7 +108,7 @@ void OffscreenContext::finishFrame() const
     // A pbuffer's swap does nothing, and until a frame ends the software driver holds on to what it was given
     // to draw: a run that drew every frame grew past a gigabyte in half a minute. A flush, all that a swap
     // promises, still lets the driver queue many frames ahead, each holding memory of its own; waiting for
-    // each keeps one in flight, and takes no longer.
+    // each keeps one in flight.
     glFinish();
 }
 
