@@ -148,6 +148,7 @@ Turn takeTurn(int fd, std::chrono::steady_clock::time_point deadline)
 }
 
 struct Draft {
+    // Open only on our turn.
     Descriptor fd{};
     // Also when there is no draft to take.
     Turn turn = Turn::theirs;
@@ -156,7 +157,7 @@ struct Draft {
 /// Opens the draft and takes its turn at it: only the holder of the lock may fill, rename or remove the
 /// draft. A writer makes the draft, or takes over one that a killed writer left. Gives no descriptor if the
 /// draft is missing and not to be made, or if another still holds it after the wait. Where nothing can be
-/// locked, the draft is given unlocked, and may be another's.
+/// locked, the turn is unlocked and the draft, which may be another's, is not kept open.
 Draft lockDraft(const std::filesystem::path& draft, bool make, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -168,7 +169,7 @@ Draft lockDraft(const std::filesystem::path& draft, bool make, std::chrono::mill
         if (turn == Turn::theirs)
             return {};
         if (turn == Turn::unlocked)
-            return {std::move(fd), turn};
+            return {.turn = turn};
         // The writer that held it may have renamed it meanwhile, and another may have made a new one.
         if (names(draft, fd.get()))
             return {std::move(fd), turn};
