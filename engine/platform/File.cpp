@@ -61,15 +61,29 @@ std::filesystem::path ownDraftOf(const std::filesystem::path& file)
     return file.string() + "." + std::to_string(getpid()) + ".new";
 }
 
-/// Opens the draft as readFile opens a file, without waiting for the other end of a pipe, and not through a
-/// link. A draft that is missing gives no descriptor unless it is made; one that is not a regular file
-/// throws.
-Descriptor openDraft(const std::filesystem::path& draft, bool make)
+// As readFile opens a file, without waiting for the other end of a pipe, and never through a link.
+constexpr int draftFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+
+/// Makes the draft at the mode asked for (less the umask), so that nobody can have opened it at a wider one.
+/// Gives no descriptor where something is there already.
+Descriptor makeDraft(const std::filesystem::path& draft, mode_t mode)
 {
-    Descriptor fd(open(draft.c_str(),
-                       O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | (make ? O_CREAT : 0),
-                       0666));
-    if (!fd && errno == ENOENT && !make)
+    Descriptor fd(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | draftFlags, mode));
+    if (!fd && errno != EEXIST)
+        fail(lastError());
+    return fd;
+}
+
+/// Opens a draft that is there, to take a turn at it. A lock holds on a descriptor of either kind, so a draft
+/// that is read-only, as it is at the end of a save of a read-only file, is opened for reading instead. A
+/// draft that is missing gives no descriptor; one that is not a regular file throws.
+Descriptor openDraft(const std::filesystem::path& draft)
+{
+    Descriptor fd([&] {
+        const int writable = open(draft.c_str(), O_WRONLY | draftFlags);
+        return writable >= 0 || errno != EACCES ? writable : open(draft.c_str(), O_RDONLY | draftFlags);
+    }());
+    if (!fd && errno == ENOENT)
         return fd;
     // A pipe that nobody reads and a socket give ENXIO, a link ELOOP, a folder EISDIR.
     const bool special = !fd && (errno == ENXIO || errno == ELOOP || errno == EISDIR);
@@ -79,6 +93,14 @@ Descriptor openDraft(const std::filesystem::path& draft, bool make)
     if (special || !S_ISREG(status.st_mode))
         throw std::runtime_error(quote(draft.string()) + " is not a regular file");
     return fd;
+}
+
+/// Removes a draft that this writer didn't make, and so never fills: it may have been opened by anyone while
+/// it was more open than its file, as an earlier version made its drafts.
+void removeDraft(const std::filesystem::path& draft)
+{
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT)
+        fail(lastError());
 }
 
 /// Whether the path names the open file: the file at a path can be removed, or replaced by another.
@@ -148,57 +170,85 @@ Turn takeTurn(int fd, std::chrono::steady_clock::time_point deadline)
 }
 
 struct Draft {
-    // Open only on our turn.
+    // Open only on our turn; one that is to be filled, we made.
     Descriptor fd{};
     // Also when there is no draft to take.
     Turn turn = Turn::theirs;
 };
 
 /// Opens the draft and takes its turn at it: only the holder of the lock may fill, rename or remove the
-/// draft. A writer makes the draft, or takes over one that a killed writer left. Gives no descriptor if the
-/// draft is missing and not to be made, or if another still holds it after the wait. Where nothing can be
-/// locked, the turn is unlocked and the draft, which may be another's, is not kept open.
-Draft lockDraft(const std::filesystem::path& draft, bool make, std::chrono::milliseconds wait)
+/// draft. With a mode, a writer makes the draft at it; a draft that is there already, such as one that a
+/// killed writer left, is removed on the writer's turn and made anew. Without one, the draft that is there is
+/// taken, and nothing is made. Gives no descriptor if the draft is missing and not to be made, or if another
+/// still holds it after the wait. Where nothing can be locked, the turn is unlocked and the draft, which may
+/// be another's, is not kept open.
+Draft lockDraft(const std::filesystem::path& draft, std::optional<mode_t> makeAt,
+                std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        Descriptor fd = openDraft(draft, make);
-        if (!fd)
+        Descriptor fresh = makeAt ? makeDraft(draft, *makeAt) : Descriptor();
+        const bool made = static_cast<bool>(fresh);
+        Descriptor fd = made ? std::move(fresh) : openDraft(draft);
+        if (!fd) {
+            // Renamed or removed meanwhile.
+            if (makeAt)
+                continue;
             return {};
+        }
         const Turn turn = takeTurn(fd.get(), deadline);
         if (turn == Turn::theirs)
             return {};
         if (turn == Turn::unlocked)
             return {.turn = turn};
-        // The writer that held it may have renamed it meanwhile, and another may have made a new one.
-        if (names(draft, fd.get()))
-            return {std::move(fd), turn};
-        if (!make)
+        // The writer that held it may have renamed it meanwhile, or removed it, and another may have made a
+        // new one.
+        if (!names(draft, fd.get())) {
+            if (makeAt)
+                continue;
             return {};
+        }
+        if (made || !makeAt)
+            return {std::move(fd), turn};
+        removeDraft(draft);
     }
 }
 
-/// Gives the draft the mode of the file it replaces, or the one asked for a new file; a new file without one
-/// keeps the draft's, which the umask set. It comes before the first byte: what a private file holds must not
-/// be readable more widely while it is saved, nor after a kill leaves the draft. A file system that can't
-/// change a mode (FAT, for one) gives each file the same, and the save goes on; but a draft left more open
-/// than the file, as one of another user's would be, is not filled.
-void giveMode(int draft, const std::filesystem::path& file, std::optional<std::filesystem::perms> newMode)
+/// Makes a writer's own draft. One of that name is a killed writer's that had the same process id, and is
+/// removed as a shared one left there would be; one that is no file is refused.
+Descriptor makeOwnDraft(const std::filesystem::path& draft, mode_t mode)
+{
+    for (;;) {
+        if (Descriptor fd = makeDraft(draft, mode))
+            return fd;
+        struct stat status {};
+        if (lstat(draft.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            throw std::runtime_error(quote(draft.string()) + " is not a regular file");
+        removeDraft(draft);
+    }
+}
+
+/// Before the first byte, narrows a draft that the file system made more open than it was asked to. What a
+/// private file holds must not be readable more widely while it is saved, so where that fails, as it does on
+/// a file system that gives each file a mode of its own, the draft is not filled.
+void keepPrivate(int draft, mode_t mode)
 {
     struct stat status {};
-    mode_t mode = 0;
-    if (stat(file.c_str(), &status) == 0)
-        mode = status.st_mode & 07777;
-    else if (newMode)
-        mode = static_cast<mode_t>(*newMode) & 07777;
-    else
-        return;
-    if (fchmod(draft, mode) == 0)
-        return;
     if (fstat(draft, &status) != 0)
         fail(lastError());
-    if ((status.st_mode & 0777 & ~mode) != 0)
+    if ((status.st_mode & 0777 & ~mode) != 0 && fchmod(draft, mode) != 0)
         throw std::runtime_error("the draft can't be given the mode of the file");
+}
+
+/// Makes the folders that are missing on the way to a file, each its owner's alone, as a user's data
+/// should be. A folder that is there keeps its mode; what can't be made, the save tells.
+void makeFolders(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    if (folder.empty() || stat(folder.c_str(), &status) == 0 || errno != ENOENT)
+        return;
+    makeFolders(folder.parent_path());
+    mkdir(folder.c_str(), S_IRWXU);
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -260,26 +310,38 @@ std::string readFile(const std::filesystem::path& file)
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes, const Replacing& how)
 {
     const std::filesystem::path target = finalTarget(file);
-    if (how.makeFolders) {
-        std::error_code ignored;
-        std::filesystem::create_directories(target.parent_path(), ignored);
-    }
+    if (how.makeFolders)
+        makeFolders(target.parent_path());
+
+    // The mode of the file it replaces, or the one asked for a new file; a new file without one keeps the
+    // draft's, which the umask set.
+    std::optional<mode_t> mode;
+    if (struct stat status{}; stat(target.c_str(), &status) == 0)
+        mode = status.st_mode & 07777;
+    else if (how.newMode)
+        mode = static_cast<mode_t>(*how.newMode) & 07777;
+    // The draft is filled with its owner's write bit added, which makes nothing more readable, so that
+    // writers waiting their turn can open it as any other: a read-only file gets its exact mode at the end.
+    const mode_t fillMode = mode ? (*mode & 0777) | S_IWUSR : 0666;
 
     const std::filesystem::path shared = draftOf(target);
     // A shared draft made before its lock was found to fail is left there too: another may hold it.
-    Draft turn = locksWork(target) ? lockDraft(shared, true, how.wait) : Draft{.turn = Turn::unlocked};
+    Draft turn = locksWork(target) ? lockDraft(shared, fillMode, how.wait) : Draft{.turn = Turn::unlocked};
     if (turn.turn == Turn::theirs)
         return false;
     const bool locked = turn.turn == Turn::ours;
     const std::filesystem::path draft = locked ? shared : ownDraftOf(target);
-    const Descriptor fd = locked ? std::move(turn.fd) : openDraft(draft, true);
+    const Descriptor fd = locked ? std::move(turn.fd) : makeOwnDraft(draft, fillMode);
 
     // There is no fsync: it would stall the frame loop, and only a power cut could tell the difference.
     try {
-        if (ftruncate(fd.get(), 0) != 0)
-            fail(lastError());
-        giveMode(fd.get(), target, how.newMode);
+        if (mode)
+            keepPrivate(fd.get(), fillMode);
         writeAll(fd.get(), bytes);
+        // A file system that can't change a mode (FAT, for one) gives each file the same, and the save goes
+        // on: the draft is no more readable than the file already.
+        if (mode)
+            static_cast<void>(fchmod(fd.get(), *mode));
         // Writers that take turns never take a draft away; a program that doesn't keep to them may have, and
         // the name might now be another's draft, still being filled.
         if (!names(draft, fd.get()))
@@ -299,7 +361,8 @@ void discardDraft(const std::filesystem::path& file)
     try {
         const std::filesystem::path draft = draftOf(finalTarget(file));
         // Held until it is gone.
-        if (const Draft held = lockDraft(draft, false, std::chrono::milliseconds(0)); held.turn == Turn::ours)
+        if (const Draft held = lockDraft(draft, std::nullopt, std::chrono::milliseconds(0));
+            held.turn == Turn::ours)
             unlink(draft.c_str());
     } catch (const std::runtime_error&) {
         // The first save says what is wrong.

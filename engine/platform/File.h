@@ -19,7 +19,8 @@ std::string readFile(const std::filesystem::path& file);
 struct Replacing {
     /// How long to wait while another process holds the draft.
     std::chrono::milliseconds wait{0};
-    /// Whether the folders of the file that is written may be made where they are missing.
+    /// Whether the folders of the file that is written may be made where they are missing, each its owner's
+    /// alone (0700).
     bool makeFolders = false;
     /// The mode of a file where there is none to take it from; without one, 0666 less the umask.
     std::optional<std::filesystem::perms> newMode;
@@ -29,10 +30,12 @@ struct Replacing {
 /// readable more widely than the file. A symbolic link is followed to its final target, which is what gets
 /// replaced (a dangling link gets its target made), and the new file takes the mode of the one it replaces.
 /// The new bytes go first to a draft beside the target, its name followed by ".new", which must be a
-/// regular file. Processes that save the same file take turns at the draft by locking it, and a draft left
-/// by one that was killed is taken over by the next. Where the file system can't lock, each process fills a
-/// draft of its own instead, named with its process id, and leaves the shared one alone. Returns false,
-/// having changed nothing, if another process still holds the draft after the wait, or took it away.
+/// regular file. It is made at the file's mode with the owner's write bit added, and gets the exact mode
+/// just before it takes the file's place. Processes that save the same file take turns at the draft by
+/// locking it; a draft that a writer finds there on its turn, such as one that a killed writer left, is
+/// removed and made anew, never filled. Where the file system can't lock, each process makes a draft of its
+/// own instead, named with its process id, and leaves the shared one alone. Returns false, having changed
+/// nothing, if another process still holds the draft after the wait, or took it away.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
                                const Replacing& how);
 /// Removes the draft of the file that a killed writer left, unless another process is saving it right now.

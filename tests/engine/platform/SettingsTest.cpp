@@ -10,13 +10,20 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
 #include <random>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -29,24 +36,144 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A writer forked with this set finds that nothing locks, as on NFS without its lock daemon, while the others
+// What a save may meet, each set by a test and played in front of the C library's own functions (or of the
+// flock that fails everywhere, where that is preloaded).
+// Nothing locks, as on NFS without its lock daemon; a writer forked with this set meets it while the others
 // lock as ever.
 bool locksFail = false;
+// A file system that makes each file as if asked for 0666, whatever it is asked for, and can't change a mode.
+bool modesFixed = false;
+// A program that doesn't keep to the turns, let in once, with the path of the file, as a save first writes.
+std::function<void(const fs::path&)> duringWrite;
+
+template <class Function>
+Function* next(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
 
 } // namespace
 
-// In front of the C library's flock, or of the one that fails everywhere where that is preloaded.
 extern "C" int flock(int fd, int operation)
 {
     if (locksFail) {
         errno = ENOLCK;
         return -1;
     }
-    static auto* const next = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
-    return next(fd, operation);
+    static auto* const flock = next<int(int, int)>("flock");
+    return flock(fd, operation);
+}
+
+extern "C" int fchmod(int fd, mode_t mode)
+{
+    if (modesFixed) {
+        errno = EPERM;
+        return -1;
+    }
+    static auto* const fchmod = next<int(int, mode_t)>("fchmod");
+    return fchmod(fd, mode);
+}
+
+extern "C" int open(const char* file, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    static auto* const open = next<int(const char*, int, ...)>("open");
+    return open(file, flags, modesFixed && (flags & O_CREAT) != 0 ? 0666 : mode);
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t size)
+{
+    // Tested first, since the threads of a game write too.
+    if (duringWrite) {
+        const auto meet = std::exchange(duringWrite, nullptr);
+        std::error_code ignored;
+        meet(fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored));
+    }
+    static auto* const write = next<ssize_t(int, const void*, size_t)>("write");
+    return write(fd, bytes, size);
 }
 
 namespace {
+
+/// Sets what a save meets for as long as it lives.
+class Meeting {
+public:
+    explicit Meeting(bool& what, bool on = true) : what_(what), before_(std::exchange(what, on)) {}
+    Meeting(const Meeting&) = delete;
+    Meeting& operator=(const Meeting&) = delete;
+    ~Meeting() { what_ = before_; }
+
+private:
+    bool& what_;
+    bool before_;
+};
+
+/// Sets the umask for as long as it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : before_(umask(mask)) {}
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+    ~Umask() { umask(before_); }
+
+private:
+    mode_t before_;
+};
+
+const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+const passwd& nobody()
+{
+    static const passwd* const user = getpwnam("nobody");
+    if (!user)
+        throw std::runtime_error("there is no user nobody");
+    return *user;
+}
+
+/// Makes this process another user than root, whom every permission binds (root passes them all).
+bool becomeNobody()
+{
+    return setgroups(0, nullptr) == 0 && setgid(nobody().pw_gid) == 0 && setuid(nobody().pw_uid) == 0;
+}
+
+void giveToNobody(const fs::path& path)
+{
+    if (lchown(path.c_str(), nobody().pw_uid, nobody().pw_gid) != 0)
+        throw std::runtime_error("can't give " + path.string() + " to nobody");
+}
+
+/// Runs the body in a child as the user nobody, with its standard error in the log, and gives whether it
+/// exited with the body's true.
+bool asNobody(const fs::path& log, const std::function<bool()>& body)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        std::freopen(log.c_str(), "w", stderr);
+        const bool done = becomeNobody() && body();
+        // As a file, the standard error is no longer unbuffered.
+        std::fflush(stderr);
+        std::_Exit(done ? 0 : 1);
+    }
+    int status = 0;
+    return child != -1 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+std::string readAll(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    return bytes;
+}
 
 /// What lies in the folder beside its settings file.
 std::vector<fs::path> draftsIn(const TemporaryFolder& folder)
@@ -86,11 +213,18 @@ protected:
     /// Forks a writer for each name, each storing values of many lengths under its name, so that a file read
     /// while another takes its place shows it. A third one starts meanwhile, again and again, and must
     /// neither take their drafts from them nor find a file that isn't whole. The writer named "unlocked"
-    /// finds that nothing locks.
-    void saveSideBySide(const std::vector<std::string>& names, int stores) const
+    /// finds that nothing locks. With a mode, the file has it, and the writers are a user whom permissions
+    /// bind, to whom the folder and the file belong.
+    void saveSideBySide(const std::vector<std::string>& names, int stores,
+                        std::optional<fs::perms> mode = {}) const
     {
         const std::string ballast(100'000, 'x');
         Settings(file_).storeString("ballast", ballast);
+        if (mode) {
+            giveToNobody(folder_.path());
+            giveToNobody(file_);
+            fs::permissions(file_, *mode);
+        }
         const TemporaryFolder logs;
 
         std::vector<pid_t> writers;
@@ -101,6 +235,8 @@ protected:
                 locksFail = name == "unlocked";
                 // A failed save says so on the standard error.
                 std::freopen((logs.path() / name).c_str(), "w", stderr);
+                if (mode && !becomeNobody())
+                    std::_Exit(1);
                 {
                     Settings settings(file_);
                     for (int count = 1; count <= stores; ++count)
@@ -131,6 +267,9 @@ protected:
             EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
         EXPECT_THAT(draftsIn(folder_), IsEmpty());
         EXPECT_TRUE(Settings(file_).getString("ballast") == ballast);
+        if (mode) {
+            EXPECT_EQ(fs::status(file_).permissions(), *mode);
+        }
     }
 
     TemporaryFolder folder_;
@@ -160,6 +299,19 @@ TEST_F(SettingsTest, ValuesOfEveryKindAndOddKeysOutliveTheRun)
     EXPECT_EQ(settings.getInt("1000"), INT_MIN);
     EXPECT_EQ(settings.getFloat(""), 1.0f / 3);
     EXPECT_EQ(settings.getString(oddText), oddText);
+}
+
+TEST_F(SettingsTest, TheFoldersThatASaveMakesAreItsOwnersAlone)
+{
+    const Umask ordinary(022);
+    const auto lookIn = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder_.path(), lookIn);
+    Settings(folder_.path() / "share/pellowen/settings.xml").storeInt("level", 1);
+
+    EXPECT_EQ(fs::status(folder_.path()).permissions(), lookIn);
+    for (const char* made : {"share", "share/pellowen"})
+        EXPECT_EQ(fs::status(folder_.path() / made).permissions(), fs::perms::owner_all) << made;
 }
 
 TEST_F(SettingsTest, WhatIsMissingOrNoNumberReadsAsZero)
@@ -317,7 +469,6 @@ TEST_F(SettingsTest, ASaveGoesThroughLinksToTheirTargetAndKeepsItsMode)
 {
     const fs::path target = folder_.path() / "kept/settings.xml";
     const fs::path secondLink = folder_.path() / "kept/link.xml";
-    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
     for (const std::string layout : {"a file", "a link", "a link to a link", "a dangling link"}) {
         fs::remove(file_);
         fs::remove_all(target.parent_path());
@@ -379,8 +530,7 @@ TEST_F(SettingsTest, AChainOfAsManyLinksAsTheSystemFollowsIsSavedThrough)
 
 TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
 {
-    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
-    const mode_t umaskBefore = umask(022);
+    const Umask ordinary(022);
     for (const std::string layout : {"a private file", "a damaged private file"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
             fs::remove(entry.path());
@@ -422,7 +572,148 @@ TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
         EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << layout;
         EXPECT_TRUE(Settings(file_).getString("ballast") == std::string(std::size_t{4} << 20, 't')) << layout;
     }
-    umask(umaskBefore);
+}
+
+TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarly)
+{
+    // As in a home folder: others may look in, and open each draft the moment it appears.
+    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    const Umask ordinary(022);
+    for (const bool locks : {true, false}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+            fs::remove(entry.path());
+        Settings(file_).storeString("AnalyticsTrackingId", "none yet");
+        fs::permissions(file_, ownerOnly);
+
+        int ready[2];
+        int saved[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t reader = fork();
+        ASSERT_NE(reader, -1);
+        if (reader == 0) {
+            close(saved[1]);
+            const int events = inotify_init1(IN_CLOEXEC);
+            if (events < 0 || !becomeNobody() ||
+                inotify_add_watch(events, folder_.path().c_str(), IN_CREATE) < 0 ||
+                ::write(ready[1], "", 1) != 1)
+                std::_Exit(255);
+            std::vector<int> held;
+            for (pollfd waiting[] = {{events, POLLIN, 0}, {saved[0], POLLIN, 0}};;) {
+                poll(waiting, 2, -1);
+                if ((waiting[0].revents & POLLIN) == 0 && waiting[1].revents != 0)
+                    break;
+                if ((waiting[0].revents & POLLIN) == 0)
+                    continue;
+                alignas(inotify_event) char buffer[4096];
+                const ssize_t got = read(events, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < got;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    if (const int fd =
+                            event->len > 0 ? open((folder_.path() / event->name).c_str(), O_RDONLY) : -1;
+                        fd >= 0)
+                        held.push_back(fd);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+            }
+            // What each held: a draft, and then perhaps the file that it became.
+            int read = 0;
+            for (const int fd : held)
+                read += readAll(fd).find("UA-") != std::string::npos;
+            std::_Exit(std::min(read, 254));
+        }
+        close(ready[1]);
+        close(saved[0]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        {
+            const Meeting nothingLocks(locksFail, !locks);
+            Settings settings(file_);
+            for (int save = 1; save <= 1000; ++save)
+                settings.storeString("AnalyticsTrackingId", "UA-" + std::to_string(save));
+        }
+        close(saved[1]);
+        int status = 0;
+        waitpid(reader, &status, 0);
+
+        const char* const where = locks ? "where files lock" : "where nothing locks";
+        ASSERT_TRUE(WIFEXITED(status)) << where;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << where << ": drafts read";
+        EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << where;
+    }
+}
+
+TEST_F(SettingsTest, ADraftThatAnotherLeftIsNeverFilled)
+{
+    const fs::path ownDraft = folder_.path() / ("settings.xml." + std::to_string(getpid()) + ".new");
+    for (const bool locks : {true, false}) {
+        const char* const where = locks ? "where files lock" : "where nothing locks";
+        Settings(file_).storeString("AnalyticsTrackingId", "UA-1");
+        fs::permissions(file_, ownerOnly);
+        const Meeting nothingLocks(locksFail, !locks);
+        Settings settings(file_);
+        // Left more open than the file, by an earlier version or by a killed writer of the same process id
+        // where nothing locks, and opened meanwhile by whoever could.
+        const fs::path& left = locks ? draft_ : ownDraft;
+        folder_.write(left.filename().string(), "left");
+        fs::permissions(left, ownerOnly | fs::perms::group_read | fs::perms::others_read);
+        const int opened = open(left.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(opened, 0);
+
+        settings.storeString("AnalyticsTrackingId", "UA-2");
+        EXPECT_EQ(readAll(opened), "left") << where;
+        close(opened);
+        EXPECT_EQ(Settings::parse(readFile(file_)).at("AnalyticsTrackingId"), "UA-2") << where;
+        EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << where;
+    }
+}
+
+TEST_F(SettingsTest, ADraftThatStaysMoreOpenThanItsFileIsNeverFilled)
+{
+    Settings(file_).storeString("AnalyticsTrackingId", "UA-1");
+    fs::permissions(file_, ownerOnly);
+    testing::internal::CaptureStderr();
+    {
+        const Meeting fixedModes(modesFixed);
+        Settings settings(file_);
+        settings.storeString("AnalyticsTrackingId", "UA-2");
+        EXPECT_EQ(settings.getString("AnalyticsTrackingId"), "UA-2");
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr(quote(file_.string()) + ": the draft can't be given the mode of the file"));
+    EXPECT_EQ(linesIn(log), 1) << log;
+    EXPECT_EQ(Settings(file_).getString("AnalyticsTrackingId"), "UA-1");
+    EXPECT_EQ(fs::status(file_).permissions(), ownerOnly);
+    EXPECT_THAT(draftsIn(folder_), IsEmpty());
+}
+
+TEST_F(SettingsTest, ADraftTakenAwayWhileItIsFilledNeverTakesTheFilesPlace)
+{
+    Settings settings(file_);
+    settings.storeInt("level", 1);
+    const auto savedLevel = [&] { return Settings::parse(readFile(file_)).at("level"); };
+
+    testing::internal::CaptureStderr();
+    // By a program that doesn't keep to the turns, and puts a draft of its own in its place.
+    fs::path taken;
+    duringWrite = [&](const fs::path& draft) {
+        taken = draft;
+        fs::rename(draft, draft.string() + ".taken");
+        std::ofstream(draft) << "theirs";
+    };
+    settings.storeInt("level", 2);
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(savedLevel(), "1");
+    EXPECT_EQ(readFile(taken), "theirs");
+    // Once that program is done, the values are saved on the game's clock.
+    fs::remove(taken);
+    settings.advance(1);
+    EXPECT_EQ(savedLevel(), "2");
 }
 
 TEST_F(SettingsTest, ValuesHeldBackByAnotherProgramAreSavedOnTheGamesClockOnceItIsDone)
@@ -532,6 +823,50 @@ TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
     }
 }
 
+TEST_F(SettingsTest, AWriterKilledWhileSavingAReadOnlyFileLeavesItSaveable)
+{
+    Settings(file_).storeInt("level", 1);
+    giveToNobody(folder_.path());
+    giveToNobody(file_);
+    fs::permissions(file_, readOnly);
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+    for (const bool whilePlaying : {false, true}) {
+        const char* const when = whilePlaying ? "while the game plays" : "before it starts";
+        // What a kill at the end of a save leaves: a draft part filled, read-only as the file is.
+        const auto leaveDraft = [&] {
+            folder_.write("settings.xml.new", "<settings><entry key=\"level\" value=\"");
+            fs::permissions(draft_, readOnly);
+        };
+        const int level = whilePlaying ? 3 : 2;
+        EXPECT_TRUE(asNobody(log, [&] {
+            if (!whilePlaying)
+                leaveDraft();
+            Settings settings(file_);
+            if (whilePlaying)
+                leaveDraft();
+            settings.storeInt("level", level);
+            return true;
+        })) << when;
+
+        EXPECT_EQ(readFile(log), "") << when;
+        EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), std::to_string(level)) << when;
+        EXPECT_EQ(fs::status(file_).permissions(), readOnly) << when;
+        EXPECT_THAT(draftsIn(folder_), IsEmpty()) << when;
+    }
+}
+
+TEST_F(SettingsTest, AWriterThatCantLockLeavesAnotherProgramsDraftAloneFromItsStart)
+{
+    const OthersTurn othersTurn(draft_);
+    const Meeting nothingLocks(locksFail);
+    Settings settings(file_);
+    EXPECT_TRUE(fs::exists(draft_));
+    settings.storeInt("level", 1);
+    EXPECT_TRUE(fs::exists(draft_));
+    EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), "1");
+}
+
 TEST_F(SettingsTest, AWriterThatCantLockLeavesTheDraftsOfThoseThatCanAlone)
 {
     saveSideBySide({"unlocked", "a", "b", "c", "d"}, 500);
@@ -540,6 +875,11 @@ TEST_F(SettingsTest, AWriterThatCantLockLeavesTheDraftsOfThoseThatCanAlone)
 TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
 {
     saveSideBySide({"a", "b"}, 1000);
+}
+
+TEST_F(SettingsTest, WritersTakeTurnsAtAReadOnlyFileAsAtAnyOther)
+{
+    saveSideBySide({"a", "b", "c"}, 300, readOnly);
 }
 
 } // namespace
