@@ -61,14 +61,15 @@ std::filesystem::path ownDraftOf(const std::filesystem::path& file)
     return file.string() + "." + std::to_string(getpid()) + ".new";
 }
 
-// As readFile opens a file, without waiting for the other end of a pipe, and never through a link.
-constexpr int draftFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+// How a draft, or the file that it replaces, is opened: as readFile opens a file, without waiting for the
+// other end of a pipe, and never through a link.
+constexpr int carefully = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 
 /// Makes the draft at the mode asked for (less the umask), so that nobody can have opened it at a wider one.
 /// Gives no descriptor where something is there already.
 Descriptor makeDraft(const std::filesystem::path& draft, mode_t mode)
 {
-    Descriptor fd(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | draftFlags, mode));
+    Descriptor fd(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | carefully, mode));
     if (!fd && errno != EEXIST)
         fail(lastError());
     return fd;
@@ -80,8 +81,8 @@ Descriptor makeDraft(const std::filesystem::path& draft, mode_t mode)
 Descriptor openDraft(const std::filesystem::path& draft)
 {
     Descriptor fd([&] {
-        const int writable = open(draft.c_str(), O_WRONLY | draftFlags);
-        return writable >= 0 || errno != EACCES ? writable : open(draft.c_str(), O_RDONLY | draftFlags);
+        const int writable = open(draft.c_str(), O_WRONLY | carefully);
+        return writable >= 0 || errno != EACCES ? writable : open(draft.c_str(), O_RDONLY | carefully);
     }());
     if (!fd && errno == ENOENT)
         return fd;
@@ -135,9 +136,7 @@ bool locksWork(const std::filesystem::path& target)
     const Descriptor fd([&] {
         struct stat status {};
         if (lstat(target.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-            if (const int file =
-                    open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-                file >= 0)
+            if (const int file = open(target.c_str(), O_RDONLY | carefully); file >= 0)
                 return file;
         }
         const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
