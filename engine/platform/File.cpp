@@ -30,6 +30,12 @@ std::error_code lastError()
     throw std::runtime_error(error.message());
 }
 
+/// Names what stopped the save, where that is not the file itself.
+[[noreturn]] void failAt(const std::filesystem::path& path, std::error_code error)
+{
+    throw std::runtime_error(quote(path.string()) + ": " + error.message());
+}
+
 /// Closes the file when it goes.
 class Descriptor {
 public:
@@ -65,43 +71,27 @@ std::filesystem::path ownDraftOf(const std::filesystem::path& file)
 // other end of a pipe, and never through a link.
 constexpr int carefully = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 
-/// Makes the draft at the mode asked for (less the umask), so that nobody can have opened it at a wider one.
-/// Gives no descriptor where something is there already.
-Descriptor makeDraft(const std::filesystem::path& draft, mode_t mode)
+/// What a new draft is made like: the file that it replaces, or nothing where there is none to take that
+/// from.
+using Like = std::optional<Ownership>;
+
+/// The mode of a file, or of its draft, whose group is the one given. Where that is not the file's own, the
+/// group gets no more than everyone else, so that nobody reads through the writer's group what the file's
+/// group alone could.
+mode_t modeIn(const Ownership& like, gid_t group)
 {
-    Descriptor fd(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | carefully, mode));
-    if (!fd && errno != EEXIST)
-        fail(lastError());
-    return fd;
+    mode_t mode = static_cast<mode_t>(like.mode) & 07777;
+    // The group's bits, less those that everyone else lacks.
+    if (group != like.group)
+        mode &= ~S_IRWXG | ((mode & S_IRWXO) << 3);
+    return mode;
 }
 
-/// Opens a draft that is there, to take a turn at it. A lock holds on a descriptor of either kind, so a draft
-/// that is read-only, as it is at the end of a save of a read-only file, is opened for reading instead. A
-/// draft that is missing gives no descriptor; one that is not a regular file throws.
-Descriptor openDraft(const std::filesystem::path& draft)
+/// The draft is filled with its owner's write bit added, which makes nothing more readable, so that writers
+/// waiting their turn can open it as any other: a read-only file gets its exact mode at the end.
+mode_t fillMode(const Ownership& like, gid_t group)
 {
-    Descriptor fd([&] {
-        const int writable = open(draft.c_str(), O_WRONLY | carefully);
-        return writable >= 0 || errno != EACCES ? writable : open(draft.c_str(), O_RDONLY | carefully);
-    }());
-    if (!fd && errno == ENOENT)
-        return fd;
-    // A pipe that nobody reads and a socket give ENXIO, a link ELOOP, a folder EISDIR.
-    const bool special = !fd && (errno == ENXIO || errno == ELOOP || errno == EISDIR);
-    struct stat status {};
-    if (!special && (!fd || fstat(fd.get(), &status) != 0))
-        fail(lastError());
-    if (special || !S_ISREG(status.st_mode))
-        throw std::runtime_error(quote(draft.string()) + " is not a regular file");
-    return fd;
-}
-
-/// Removes a draft that this writer didn't make, and so never fills: it may have been opened by anyone while
-/// it was more open than its file, as an earlier version made its drafts.
-void removeDraft(const std::filesystem::path& draft)
-{
-    if (unlink(draft.c_str()) != 0 && errno != ENOENT)
-        fail(lastError());
+    return (modeIn(like, group) & 0777) | S_IWUSR;
 }
 
 /// Whether the path names the open file: the file at a path can be removed, or replaced by another.
@@ -111,6 +101,90 @@ bool names(const std::filesystem::path& path, int fd)
     struct stat held {};
     return lstat(path.c_str(), &named) == 0 && fstat(fd, &held) == 0 && named.st_dev == held.st_dev &&
            named.st_ino == held.st_ino;
+}
+
+/// Gives a draft that its owner alone can open, before its first byte, what the file that it replaces has:
+/// its group, which a writer can give where it belongs to that group, and its owner where the writer may (as
+/// root may), so that a save by root leaves a user's file the user's; then its mode for filling, whatever the
+/// umask, so that writers of the file's group can wait their turn at it. What a private file holds must not
+/// be readable more widely while it is saved, so a draft that stays more open, as on a file system that gives
+/// each file a mode of its own, is not filled.
+void giveOwnership(int draft, const Ownership& like)
+{
+    struct stat status {};
+    if (fstat(draft, &status) != 0)
+        fail(lastError());
+    if (status.st_uid != like.user && fchown(draft, like.user, like.group) == 0) {
+        status.st_uid = like.user;
+        status.st_gid = like.group;
+    }
+    if (status.st_gid != like.group && fchown(draft, static_cast<uid_t>(-1), like.group) == 0)
+        status.st_gid = like.group;
+    const mode_t mode = fillMode(like, status.st_gid);
+    if ((status.st_mode & 07777) != mode && fchmod(draft, mode) != 0 && (status.st_mode & 0777 & ~mode) != 0)
+        throw std::runtime_error("the draft can't be given the mode of the file");
+}
+
+/// Makes the draft so that nobody can have opened it at a wider mode than its file's, or through another
+/// group: its owner's alone, until it has the file's owners and mode. Without a file to be like, it is made
+/// at 0666 less the umask, as any new file. Gives no descriptor where something is there already.
+Descriptor makeDraft(const std::filesystem::path& draft, const Like& like)
+{
+    Descriptor fd(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | carefully,
+                       like ? fillMode(*like, like->group) & S_IRWXU : 0666));
+    if (!fd) {
+        if (errno != EEXIST)
+            fail(lastError());
+        return fd;
+    }
+    try {
+        if (like)
+            giveOwnership(fd.get(), *like);
+    } catch (const std::runtime_error&) {
+        if (names(draft, fd.get()))
+            unlink(draft.c_str());
+        throw;
+    }
+    return fd;
+}
+
+/// A draft as a writer finds it.
+struct Found {
+    Descriptor fd{};
+    // It is there, but its writer may open it neither to write nor to read, as with another user's private
+    // draft or one of mode 0000.
+    bool shut = false;
+};
+
+/// Opens a draft that is there, to take a turn at it. A lock holds on a descriptor of either kind, so a draft
+/// that is read-only, as it is at the end of a save of a read-only file, is opened for reading instead. A
+/// draft that is missing gives no descriptor; one that is not a regular file throws.
+Found openDraft(const std::filesystem::path& draft)
+{
+    Descriptor fd([&] {
+        const int writable = open(draft.c_str(), O_WRONLY | carefully);
+        return writable >= 0 || errno != EACCES ? writable : open(draft.c_str(), O_RDONLY | carefully);
+    }());
+    if (!fd && errno == ENOENT)
+        return {};
+    if (!fd && errno == EACCES)
+        return {.shut = true};
+    // A pipe that nobody reads and a socket give ENXIO, a link ELOOP, a folder EISDIR.
+    const bool special = !fd && (errno == ENXIO || errno == ELOOP || errno == EISDIR);
+    struct stat status {};
+    if (!special && (!fd || fstat(fd.get(), &status) != 0))
+        failAt(draft, lastError());
+    if (special || !S_ISREG(status.st_mode))
+        throw std::runtime_error(quote(draft.string()) + " is not a regular file");
+    return {std::move(fd)};
+}
+
+/// Removes a draft that this writer didn't make, and so never fills: it may have been opened by anyone while
+/// it was more open than its file, as an earlier version made its drafts.
+void removeDraft(const std::filesystem::path& draft)
+{
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT)
+        failAt(draft, lastError());
 }
 
 enum class Lock { taken, busy, unsupported };
@@ -146,6 +220,15 @@ bool locksWork(const std::filesystem::path& target)
     return !fd || tryLock(fd.get(), LOCK_SH) != Lock::unsupported;
 }
 
+/// Waits a moment before another try, unless the deadline has passed.
+bool pauseBefore(std::chrono::steady_clock::time_point deadline)
+{
+    if (std::chrono::steady_clock::now() >= deadline)
+        return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return true;
+}
+
 enum class Turn { ours, theirs, unlocked };
 
 /// Locks the draft against every other writer of the same file for as long as it stays open, trying until
@@ -160,11 +243,10 @@ Turn takeTurn(int fd, std::chrono::steady_clock::time_point deadline)
         case Lock::unsupported:
             return Turn::unlocked;
         case Lock::busy:
+            if (!pauseBefore(deadline))
+                return Turn::theirs;
             break;
         }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return Turn::theirs;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 
@@ -176,22 +258,33 @@ struct Draft {
 };
 
 /// Opens the draft and takes its turn at it: only the holder of the lock may fill, rename or remove the
-/// draft. With a mode, a writer makes the draft at it; a draft that is there already, such as one that a
-/// killed writer left, is removed on the writer's turn and made anew. Without one, the draft that is there is
-/// taken, and nothing is made. Gives no descriptor if the draft is missing and not to be made, or if another
-/// still holds it after the wait. Where nothing can be locked, the turn is unlocked and the draft, which may
-/// be another's, is not kept open.
-Draft lockDraft(const std::filesystem::path& draft, std::optional<mode_t> makeAt,
-                std::chrono::milliseconds wait)
+/// draft. Given what to make it like, a writer makes the draft; a draft that is there already, such as one
+/// that a killed writer left, is removed on the writer's turn and made anew. Without it, the draft that is
+/// there is taken, and nothing is made. Gives no descriptor if the draft is missing and not to be made, or if
+/// another still holds it after the wait. Where nothing can be locked, the turn is unlocked and the draft,
+/// which may be another's, is not kept open.
+Draft lockDraft(const std::filesystem::path& draft, const Like* making, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        Descriptor fresh = makeAt ? makeDraft(draft, *makeAt) : Descriptor();
+        Descriptor fresh = making ? makeDraft(draft, *making) : Descriptor();
         const bool made = static_cast<bool>(fresh);
-        Descriptor fd = made ? std::move(fresh) : openDraft(draft);
+        Found found = made ? Found{std::move(fresh)} : openDraft(draft);
+        if (found.shut) {
+            if (!making)
+                return {};
+            // A draft that its maker is still giving its owners and mode is shut for a moment, and is waited
+            // for as a turn is. What stays shut, nobody can take turns at: where the folder lets the writer,
+            // it is removed, and a writer still filling it finds its name gone before its rename and keeps
+            // its values for its next try.
+            if (!pauseBefore(deadline))
+                removeDraft(draft);
+            continue;
+        }
+        Descriptor fd = std::move(found.fd);
         if (!fd) {
             // Renamed or removed meanwhile.
-            if (makeAt)
+            if (making)
                 continue;
             return {};
         }
@@ -203,11 +296,11 @@ Draft lockDraft(const std::filesystem::path& draft, std::optional<mode_t> makeAt
         // The writer that held it may have renamed it meanwhile, or removed it, and another may have made a
         // new one.
         if (!names(draft, fd.get())) {
-            if (makeAt)
+            if (making)
                 continue;
             return {};
         }
-        if (made || !makeAt)
+        if (made || !making)
             return {std::move(fd), turn};
         removeDraft(draft);
     }
@@ -215,10 +308,10 @@ Draft lockDraft(const std::filesystem::path& draft, std::optional<mode_t> makeAt
 
 /// Makes a writer's own draft. One of that name is a killed writer's that had the same process id, and is
 /// removed as a shared one left there would be; one that is no file is refused.
-Descriptor makeOwnDraft(const std::filesystem::path& draft, mode_t mode)
+Descriptor makeOwnDraft(const std::filesystem::path& draft, const Like& like)
 {
     for (;;) {
-        if (Descriptor fd = makeDraft(draft, mode))
+        if (Descriptor fd = makeDraft(draft, like))
             return fd;
         struct stat status {};
         if (lstat(draft.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
@@ -227,27 +320,25 @@ Descriptor makeOwnDraft(const std::filesystem::path& draft, mode_t mode)
     }
 }
 
-/// Before the first byte, narrows a draft that the file system made more open than it was asked to. What a
-/// private file holds must not be readable more widely while it is saved, so where that fails, as it does on
-/// a file system that gives each file a mode of its own, the draft is not filled.
-void keepPrivate(int draft, mode_t mode)
+/// Just before the draft takes its file's place, gives it the file's exact mode, or the one that its group
+/// may have where the file's group couldn't be kept. A file system that can't change a mode (FAT, for one)
+/// gives each file the same, and the save goes on: the draft is no more readable than the file already.
+void giveFinalMode(int draft, const Ownership& like)
 {
-    struct stat status {};
-    if (fstat(draft, &status) != 0)
-        fail(lastError());
-    if ((status.st_mode & 0777 & ~mode) != 0 && fchmod(draft, mode) != 0)
-        throw std::runtime_error("the draft can't be given the mode of the file");
+    if (struct stat status{}; fstat(draft, &status) == 0)
+        static_cast<void>(fchmod(draft, modeIn(like, status.st_gid)));
 }
 
 /// Makes the folders that are missing on the way to a file, each its owner's alone, as a user's data
-/// should be. A folder that is there keeps its mode; what can't be made, the save tells.
+/// should be. A folder that is there keeps its mode; one that another process made meanwhile will do.
 void makeFolders(const std::filesystem::path& folder)
 {
     struct stat status {};
     if (folder.empty() || stat(folder.c_str(), &status) == 0 || errno != ENOENT)
         return;
     makeFolders(folder.parent_path());
-    mkdir(folder.c_str(), S_IRWXU);
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        failAt(folder, lastError());
 }
 
 void writeAll(int fd, std::string_view bytes)
@@ -262,6 +353,15 @@ void writeAll(int fd, std::string_view bytes)
 }
 
 } // namespace
+
+std::optional<Ownership> ownershipOf(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return Ownership{static_cast<std::filesystem::perms>(status.st_mode & 07777), status.st_uid,
+                     status.st_gid};
+}
 
 std::filesystem::path finalTarget(std::filesystem::path file)
 {
@@ -312,35 +412,26 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes, cons
     if (how.makeFolders)
         makeFolders(target.parent_path());
 
-    // The mode of the file it replaces, or the one asked for a new file; a new file without one keeps the
-    // draft's, which the umask set.
-    std::optional<mode_t> mode;
-    if (struct stat status{}; stat(target.c_str(), &status) == 0)
-        mode = status.st_mode & 07777;
-    else if (how.newMode)
-        mode = static_cast<mode_t>(*how.newMode) & 07777;
-    // The draft is filled with its owner's write bit added, which makes nothing more readable, so that
-    // writers waiting their turn can open it as any other: a read-only file gets its exact mode at the end.
-    const mode_t fillMode = mode ? (*mode & 0777) | S_IWUSR : 0666;
+    // The file that it replaces, or what a new file is asked to be like; a new file without it keeps the
+    // draft's mode, which the umask set, and its writer's owners.
+    Like like = ownershipOf(target);
+    if (!like)
+        like = how.newOwnership;
 
     const std::filesystem::path shared = draftOf(target);
     // A shared draft made before its lock was found to fail is left there too: another may hold it.
-    Draft turn = locksWork(target) ? lockDraft(shared, fillMode, how.wait) : Draft{.turn = Turn::unlocked};
+    Draft turn = locksWork(target) ? lockDraft(shared, &like, how.wait) : Draft{.turn = Turn::unlocked};
     if (turn.turn == Turn::theirs)
         return false;
     const bool locked = turn.turn == Turn::ours;
     const std::filesystem::path draft = locked ? shared : ownDraftOf(target);
-    const Descriptor fd = locked ? std::move(turn.fd) : makeOwnDraft(draft, fillMode);
+    const Descriptor fd = locked ? std::move(turn.fd) : makeOwnDraft(draft, like);
 
     // There is no fsync: it would stall the frame loop, and only a power cut could tell the difference.
     try {
-        if (mode)
-            keepPrivate(fd.get(), fillMode);
         writeAll(fd.get(), bytes);
-        // A file system that can't change a mode (FAT, for one) gives each file the same, and the save goes
-        // on: the draft is no more readable than the file already.
-        if (mode)
-            static_cast<void>(fchmod(fd.get(), *mode));
+        if (like)
+            giveFinalMode(fd.get(), *like);
         // Writers that take turns never take a draft away; a program that doesn't keep to them may have, and
         // the name might now be another's draft, still being filled.
         if (!names(draft, fd.get()))
@@ -360,7 +451,7 @@ void discardDraft(const std::filesystem::path& file)
     try {
         const std::filesystem::path draft = draftOf(finalTarget(file));
         // Held until it is gone.
-        if (const Draft held = lockDraft(draft, std::nullopt, std::chrono::milliseconds(0));
+        if (const Draft held = lockDraft(draft, nullptr, std::chrono::milliseconds(0));
             held.turn == Turn::ours)
             unlink(draft.c_str());
     } catch (const std::runtime_error&) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace engine {
 
@@ -15,6 +16,16 @@ std::filesystem::path finalTarget(std::filesystem::path file);
 /// Refuses anything but a regular file: a pipe or a device might never end.
 std::string readFile(const std::filesystem::path& file);
 
+/// Whose a file is, and who may do what with it.
+struct Ownership {
+    std::filesystem::perms mode;
+    uid_t user;
+    gid_t group;
+};
+
+/// The ownership of the file at the end of the chain of links, if a file is there.
+std::optional<Ownership> ownershipOf(const std::filesystem::path& file);
+
 /// How a file is replaced.
 struct Replacing {
     /// How long to wait while another process holds the draft.
@@ -22,25 +33,31 @@ struct Replacing {
     /// Whether the folders of the file that is written may be made where they are missing, each its owner's
     /// alone (0700).
     bool makeFolders = false;
-    /// The mode of a file where there is none to take it from; without one, 0666 less the umask.
-    std::optional<std::filesystem::perms> newMode;
+    /// The mode and the owners of a file where there is none to take them from; without them, 0666 less the
+    /// umask, and the writer's.
+    std::optional<Ownership> newOwnership;
 };
 
 /// Whenever the process dies, the file holds either its old bytes or the new ones, and never are they
 /// readable more widely than the file. A symbolic link is followed to its final target, which is what gets
-/// replaced (a dangling link gets its target made), and the new file takes the mode of the one it replaces.
-/// The new bytes go first to a draft beside the target, its name followed by ".new", which must be a
-/// regular file. It is made at the file's mode with the owner's write bit added, and gets the exact mode
-/// just before it takes the file's place. Processes that save the same file take turns at the draft by
+/// replaced (a dangling link gets its target made), and the new file takes the mode, the group and, where
+/// the writer may give it (as root may), the owner of the one it replaces. The new bytes go first to a draft
+/// beside the target, its name followed by ".new", which must be a regular file. It is made its owner's
+/// alone, given the file's owners, and then, before its first byte, the file's mode with the owner's write
+/// bit added, whatever the umask; it gets the exact mode just before it takes the file's place. Where the
+/// file's group can't be kept, since the writer doesn't belong to it, the group of the draft and so of the
+/// file gets no more than everyone else. Processes that save the same file take turns at the draft by
 /// locking it; a draft that a writer finds there on its turn, such as one that a killed writer left, is
-/// removed and made anew, never filled. Where the file system can't lock, each process makes a draft of its
-/// own instead, named with its process id, and leaves the shared one alone. Returns false, having changed
-/// nothing, if another process still holds the draft after the wait, or took it away.
+/// removed and made anew, never filled, and so is one that the writer can open neither to write nor to read
+/// once the wait is over. Where the file system can't lock, each process makes a draft of its own instead,
+/// named with its process id, and leaves the shared one alone. Returns false, having changed nothing, if
+/// another process still holds the draft after the wait, or took it away.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
                                const Replacing& how);
 /// Removes the draft of the file that a killed writer left, unless another process is saving it right now.
 /// Where the file system can't lock, the draft is left alone, since a process that can may hold it; so is
-/// what is not a regular file. Never throws.
+/// what is not a regular file, and a draft that this writer can't open, which a save removes after its wait.
+/// Never throws.
 void discardDraft(const std::filesystem::path& file);
 
 } // namespace engine

@@ -149,10 +149,9 @@ void Settings::setAside(const char* reason)
     } catch (const std::runtime_error&) {
         // A chain too long to follow: the link itself is set aside, as any file would be.
     }
+    // The file that takes its place is as private as it was, and stays its owners'.
+    newOwnership_ = ownershipOf(damaged);
     std::error_code error;
-    // The file that takes its place is as private as it was.
-    if (const auto status = std::filesystem::status(damaged, error); !error)
-        newMode_ = status.permissions();
     std::string aside = damaged.string() + ".damaged";
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
         aside = damaged.string() + ".damaged-" + std::to_string(copy);
@@ -172,8 +171,8 @@ void Settings::flush(std::chrono::milliseconds wait)
 {
     try {
         sinceTried_ = 0;
-        othersTurn_ =
-            !replaceFile(file_, toXml(values_), {.wait = wait, .makeFolders = true, .newMode = newMode_});
+        othersTurn_ = !replaceFile(file_, toXml(values_),
+                                   {.wait = wait, .makeFolders = true, .newOwnership = newOwnership_});
         unsaved_ = othersTurn_;
         if (othersTurn_ && !std::exchange(othersTurnReported_, true))
             logError("Another program is saving the settings in %s; they are kept and saved once it is done",

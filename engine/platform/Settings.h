@@ -1,6 +1,8 @@
 // The key-value store that outlives a run.
 #pragma once
 
+#include "platform/File.h"
+
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -58,8 +60,8 @@ private:
     bool writeFailureReported_ = false;
     // Game seconds since the last save was tried.
     double sinceTried_ = 0;
-    // The mode of the damaged file that was set aside, for the file that the next save makes.
-    std::optional<std::filesystem::perms> newMode_;
+    // The mode and owners of the damaged file that was set aside, for the file that the next save makes.
+    std::optional<Ownership> newOwnership_;
 };
 
 /// The running engine's store.

@@ -128,42 +128,126 @@ private:
 
 const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
 const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+const auto groupWrites = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::group_write | fs::perms::others_read;
 
-const passwd& nobody()
+/// Whom a process of these tests is. Root may be any user in any groups, whether or not the system lists
+/// them; any other user can be only itself.
+struct User {
+    uid_t id;
+    gid_t group;
+    // Besides its own; root's children join no others.
+    std::vector<gid_t> moreGroups;
+};
+
+bool asRoot()
 {
-    static const passwd* const user = getpwnam("nobody");
-    if (!user)
+    return geteuid() == 0;
+}
+
+// What root makes a second user, and a group that a writer joins only where it is told to: none of the
+// system's lists needs them.
+constexpr uid_t secondUser = 65533;
+constexpr gid_t secondGroup = 65533;
+
+/// The writer in a test of permissions, whom they bind. Root passes them all, so where the tests run as root,
+/// it is nobody; any other user is bound by them already, and writes as itself.
+User writer()
+{
+    if (!asRoot())
+        return {geteuid(), getegid()};
+    static const passwd* const nobody = getpwnam("nobody");
+    if (!nobody)
         throw std::runtime_error("there is no user nobody");
-    return *user;
+    return {nobody->pw_uid, nobody->pw_gid};
 }
 
-/// Makes this process another user than root, whom every permission binds (root passes them all).
-bool becomeNobody()
+/// A group of the user who runs the tests besides its own, if it belongs to one.
+std::optional<gid_t> anotherGroupOfMine()
 {
-    return setgroups(0, nullptr) == 0 && setgid(nobody().pw_gid) == 0 && setuid(nobody().pw_uid) == 0;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    groups.resize(
+        static_cast<std::size_t>(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    for (const gid_t group : groups)
+        if (group != getegid())
+            return group;
+    return std::nullopt;
 }
 
-void giveToNobody(const fs::path& path)
+/// Makes this process the user; one that isn't root is only ever itself.
+bool become(const User& user)
 {
-    if (lchown(path.c_str(), nobody().pw_uid, nobody().pw_gid) != 0)
-        throw std::runtime_error("can't give " + path.string() + " to nobody");
+    if (!asRoot())
+        return user.id == geteuid();
+    return setgroups(user.moreGroups.size(), user.moreGroups.data()) == 0 && setgid(user.group) == 0 &&
+           setuid(user.id) == 0;
 }
 
-/// Runs the body in a child as the user nobody, with its standard error in the log, and gives whether it
-/// exited with the body's true.
-bool asNobody(const fs::path& log, const std::function<bool()>& body)
+/// Gives the file to the user and its group: as any user may, where it is the file's owner and belongs to the
+/// group.
+void giveTo(const fs::path& path, const User& user)
 {
-    const pid_t child = fork();
-    if (child == 0) {
-        std::freopen(log.c_str(), "w", stderr);
-        const bool done = becomeNobody() && body();
-        // As a file, the standard error is no longer unbuffered.
-        std::fflush(stderr);
-        std::_Exit(done ? 0 : 1);
+    if (lchown(path.c_str(), user.id, user.group) != 0)
+        throw std::runtime_error("can't give " + path.string() + " to " + std::to_string(user.id) + ":" +
+                                 std::to_string(user.group));
+}
+
+/// A child process that runs the body as the user once it is let go, with its standard error in the log.
+class Child {
+public:
+    Child(const User& user, const fs::path& log, const std::function<bool()>& body)
+    {
+        int go[2];
+        if (pipe(go) != 0 || (pid_ = fork()) == -1)
+            throw std::runtime_error("can't start a child");
+        if (pid_ == 0) {
+            close(go[1]);
+            char byte = 0;
+            std::freopen(log.c_str(), "w", stderr);
+            const bool done = read(go[0], &byte, 1) == 1 && become(user) && body();
+            // As a file, the standard error is no longer unbuffered.
+            std::fflush(stderr);
+            std::_Exit(done ? 0 : 1);
+        }
+        close(go[0]);
+        go_ = go[1];
     }
-    int status = 0;
-    return child != -1 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child()
+    {
+        if (go_ >= 0)
+            close(go_);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+
+    void letGo()
+    {
+        static_cast<void>(::write(go_, "", 1));
+        close(std::exchange(go_, -1));
+    }
+
+    /// Whether it exited with the body's true.
+    bool succeeded()
+    {
+        int status = 0;
+        return waitpid(std::exchange(pid_, -1), &status, 0) != -1 && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+};
+
+/// Runs the body in a child as the user, with its standard error in the log, and gives whether it exited
+/// with the body's true.
+bool as(const User& user, const fs::path& log, const std::function<bool()>& body)
+{
+    Child child(user, log, body);
+    child.letGo();
+    return child.succeeded();
 }
 
 std::string readAll(int fd)
@@ -190,6 +274,43 @@ int linesIn(const std::string& log)
     return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
 }
 
+/// What a watcher saw of the drafts beside a file.
+struct DraftsSeen {
+    int filled = 0;
+    // Of those, the ones that let anyone do what the file doesn't, or whose group, where it is not the
+    // file's, gets more than everyone else.
+    int moreOpen = 0;
+};
+
+/// Watches the drafts beside the settings file in the folder for as long as the saving runs, which may start
+/// other processes but no thread, and checks each filled one against the file as it was.
+DraftsSeen watchDrafts(const TemporaryFolder& folder, const Ownership& file,
+                       const std::function<void()>& saving)
+{
+    std::atomic<bool> saved = false;
+    DraftsSeen seen;
+    std::thread watcher([&] {
+        // Writers add the owner's write bit while they fill a draft.
+        const mode_t allowed = (static_cast<mode_t>(file.mode) & 0777) | S_IWUSR;
+        while (!saved) {
+            for (const fs::path& draft : draftsIn(folder)) {
+                struct stat status {};
+                if (lstat(draft.c_str(), &status) != 0 || status.st_size == 0)
+                    continue;
+                const mode_t mode = status.st_mode & 0777;
+                const mode_t groupBeyondOthers = (mode >> 3) & 07 & ~mode;
+                ++seen.filled;
+                seen.moreOpen +=
+                    (mode & ~allowed) != 0 || (status.st_gid != file.group && groupBeyondOthers != 0);
+            }
+        }
+    });
+    saving();
+    saved = true;
+    watcher.join();
+    return seen;
+}
+
 /// Holds the lock on a draft as another program saving the file would: flock locks belong to an open file,
 /// not to a process.
 class OthersTurn {
@@ -208,22 +329,34 @@ private:
     int fd_;
 };
 
+/// How writers whom permissions bind share the file in saveSideBySide.
+struct Sharing {
+    // The file's.
+    fs::perms mode;
+    // Whom each writer is, by its place; the folder and the file are the first one's, and of the group.
+    std::vector<User> users;
+    gid_t group;
+    fs::perms folderMode = fs::perms::owner_all;
+    mode_t umask = 022;
+};
+
 class SettingsTest : public testing::Test {
 protected:
     /// Forks a writer for each name, each storing values of many lengths under its name, so that a file read
     /// while another takes its place shows it. A third one starts meanwhile, again and again, and must
     /// neither take their drafts from them nor find a file that isn't whole. The writer named "unlocked"
-    /// finds that nothing locks. With a mode, the file has it, and the writers are a user whom permissions
-    /// bind, to whom the folder and the file belong.
+    /// finds that nothing locks. Where they share it, the file keeps its mode.
     void saveSideBySide(const std::vector<std::string>& names, int stores,
-                        std::optional<fs::perms> mode = {}) const
+                        const std::optional<Sharing>& sharing = {}) const
     {
         const std::string ballast(100'000, 'x');
         Settings(file_).storeString("ballast", ballast);
-        if (mode) {
-            giveToNobody(folder_.path());
-            giveToNobody(file_);
-            fs::permissions(file_, *mode);
+        if (sharing) {
+            const User owner{sharing->users.front().id, sharing->group};
+            giveTo(folder_.path(), owner);
+            fs::permissions(folder_.path(), sharing->folderMode);
+            giveTo(file_, owner);
+            fs::permissions(file_, sharing->mode);
         }
         const TemporaryFolder logs;
 
@@ -235,8 +368,11 @@ protected:
                 locksFail = name == "unlocked";
                 // A failed save says so on the standard error.
                 std::freopen((logs.path() / name).c_str(), "w", stderr);
-                if (mode && !becomeNobody())
-                    std::_Exit(1);
+                if (sharing) {
+                    umask(sharing->umask);
+                    if (!become(sharing->users[writers.size() % sharing->users.size()]))
+                        std::_Exit(1);
+                }
                 {
                     Settings settings(file_);
                     for (int count = 1; count <= stores; ++count)
@@ -267,9 +403,41 @@ protected:
             EXPECT_THAT(readFile(logs.path() / name), testing::Not(HasSubstr("Can't"))) << name;
         EXPECT_THAT(draftsIn(folder_), IsEmpty());
         EXPECT_TRUE(Settings(file_).getString("ballast") == ballast);
-        if (mode) {
-            EXPECT_EQ(fs::status(file_).permissions(), *mode);
+        if (sharing) {
+            EXPECT_EQ(fs::status(file_).permissions(), sharing->mode);
         }
+    }
+
+    /// Gives the file the ownership that it starts with, and has the writer save large values in it, so that
+    /// each draft is filled for long enough to be seen. None may be more open than the file was, and the file
+    /// must end as it is told.
+    void saveAGroupsFile(const User& user, const Ownership& start, const Ownership& end) const
+    {
+        Settings(file_).storeInt("level", 1);
+        giveTo(folder_.path(), user);
+        giveTo(file_, {start.user, start.group});
+        fs::permissions(file_, start.mode);
+        const TemporaryFolder logs;
+        const fs::path log = logs.path() / "log";
+
+        Child saver(user, log, [&] {
+            Settings settings(file_);
+            for (char round = 'a'; round <= 'j'; ++round)
+                settings.storeString("ballast", std::string(std::size_t{4} << 20, round));
+            return true;
+        });
+        const DraftsSeen seen = watchDrafts(folder_, start, [&] {
+            saver.letGo();
+            EXPECT_TRUE(saver.succeeded());
+        });
+
+        EXPECT_EQ(readFile(log), "");
+        EXPECT_GT(seen.filled, 0);
+        EXPECT_EQ(seen.moreOpen, 0) << "of " << seen.filled << " seen filled";
+        const Ownership saved = *ownershipOf(file_);
+        EXPECT_EQ(saved.mode, end.mode);
+        EXPECT_EQ(saved.user, end.user);
+        EXPECT_EQ(saved.group, end.group);
     }
 
     TemporaryFolder folder_;
@@ -419,6 +587,23 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
                 testing::UnorderedElementsAre(folder_.path() / "a file", folder_.path() / "a folder"));
 }
 
+TEST_F(SettingsTest, AFolderThatCantBeMadeIsToldWithItsReason)
+{
+    giveTo(folder_.path(), writer());
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+    EXPECT_TRUE(as(writer(), log, [&] {
+        Settings settings(folder_.path() / "share/pellowen/settings.xml");
+        settings.storeInt("level", 1);
+        return settings.getInt("level") == 1;
+    }));
+
+    const std::string lines = readFile(log);
+    EXPECT_THAT(lines, HasSubstr(quote((folder_.path() / "share").string()) + ": Permission denied"));
+    EXPECT_EQ(linesIn(lines), 1) << lines;
+}
+
 TEST_F(SettingsTest, ADraftThatIsNoFileIsRefusedAndTheGamePlaysOn)
 {
     const fs::path elsewhere = folder_.path() / "elsewhere";
@@ -541,41 +726,82 @@ TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
         fs::permissions(file_, ownerOnly);
 
         // Large values, so that each draft is filled for long enough to be seen.
-        std::atomic<bool> saving = true;
-        int filledDraftsSeen = 0;
-        int openDraftsSeen = 0;
-        std::thread watcher([&] {
-            const std::vector drafts = {draft_, folder_.path() /
-                                                    ("settings.xml." + std::to_string(getpid()) + ".new")};
-            while (saving) {
-                for (const fs::path& draft : drafts) {
-                    struct stat status {};
-                    if (lstat(draft.c_str(), &status) != 0 || status.st_size == 0)
-                        continue;
-                    ++filledDraftsSeen;
-                    openDraftsSeen += (status.st_mode & 077) != 0;
-                }
-            }
-        });
         testing::internal::CaptureStderr();
-        {
+        const DraftsSeen seen = watchDrafts(folder_, *ownershipOf(file_), [&] {
             Settings settings(file_);
             for (char round = 'a'; round <= 't'; ++round)
                 settings.storeString("ballast", std::string(std::size_t{4} << 20, round));
-        }
+        });
         testing::internal::GetCapturedStderr();
-        saving = false;
-        watcher.join();
 
-        EXPECT_GT(filledDraftsSeen, 0) << layout;
-        EXPECT_EQ(openDraftsSeen, 0) << layout << ": of " << filledDraftsSeen << " seen filled";
+        EXPECT_GT(seen.filled, 0) << layout;
+        EXPECT_EQ(seen.moreOpen, 0) << layout << ": of " << seen.filled << " seen filled";
         EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << layout;
         EXPECT_TRUE(Settings(file_).getString("ballast") == std::string(std::size_t{4} << 20, 't')) << layout;
     }
 }
 
+TEST_F(SettingsTest, AFileOfAnotherGroupOfItsWriterStaysThatGroupsWhileItIsSaved)
+{
+    const std::optional<gid_t> group = asRoot() ? secondGroup : anotherGroupOfMine();
+    if (!group)
+        GTEST_SKIP() << "The writer must belong to a second group, and this user belongs to one alone";
+    User user = writer();
+    user.moreGroups = {*group};
+    const auto groupReads = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    saveAGroupsFile(user, {groupReads, user.id, *group}, {groupReads, user.id, *group});
+}
+
+TEST_F(SettingsTest, AFileWhoseGroupCantBeKeptGivesItsNewGroupNoMoreThanEveryoneElse)
+{
+    if (!asRoot())
+        GTEST_SKIP()
+            << "The file must be of a group that its writer doesn't belong to, which only root can make";
+    saveAGroupsFile(writer(), {groupWrites, writer().id, secondGroup},
+                    {groupWrites & ~fs::perms::group_write, writer().id, writer().group});
+}
+
+TEST_F(SettingsTest, ARunAsRootLeavesAUsersFileTheirs)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "Only root can save a file that another user owns";
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+    for (const std::string layout : {"a file", "a damaged file"}) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+            fs::remove(entry.path());
+        giveTo(folder_.path(), writer());
+        if (layout == "a file")
+            Settings(file_).storeInt("level", 1);
+        else
+            folder_.write("settings.xml", "damaged");
+        giveTo(file_, writer());
+        fs::permissions(file_, ownerOnly);
+
+        testing::internal::CaptureStderr();
+        Settings(file_).storeInt("level", 2);
+        testing::internal::GetCapturedStderr();
+
+        const Ownership saved = *ownershipOf(file_);
+        EXPECT_EQ(saved.user, writer().id) << layout;
+        EXPECT_EQ(saved.group, writer().group) << layout;
+        EXPECT_EQ(saved.mode, ownerOnly) << layout;
+        // The user's next game reads it, and saves.
+        EXPECT_TRUE(as(writer(), log, [&] {
+            Settings settings(file_);
+            const bool read = settings.getInt("level") == 2;
+            settings.storeInt("level", 3);
+            return read;
+        })) << layout;
+        EXPECT_EQ(readFile(log), "") << layout;
+        EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), "3") << layout;
+    }
+}
+
 TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarly)
 {
+    if (!asRoot())
+        GTEST_SKIP() << "The reader must be another user than the writer, and only root can make one";
     // As in a home folder: others may look in, and open each draft the moment it appears.
     fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                         fs::perms::others_read | fs::perms::others_exec);
@@ -595,7 +821,8 @@ TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarl
         if (reader == 0) {
             close(saved[1]);
             const int events = inotify_init1(IN_CLOEXEC);
-            if (events < 0 || !becomeNobody() ||
+            // Nobody, as the writer is root.
+            if (events < 0 || !become(writer()) ||
                 inotify_add_watch(events, folder_.path().c_str(), IN_CREATE) < 0 ||
                 ::write(ready[1], "", 1) != 1)
                 std::_Exit(255);
@@ -667,6 +894,54 @@ TEST_F(SettingsTest, ADraftThatAnotherLeftIsNeverFilled)
         close(opened);
         EXPECT_EQ(Settings::parse(readFile(file_)).at("AnalyticsTrackingId"), "UA-2") << where;
         EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << where;
+    }
+}
+
+TEST_F(SettingsTest, ADraftThatItsWriterCanOpenNeitherWayIsRemovedOrNamed)
+{
+    struct Case {
+        const char* draft;
+        // Or not its own.
+        bool writersDraft;
+        bool folderLetsItGo;
+    };
+    std::vector<Case> cases = {{"of mode 0000", true, true}, {"of mode 0000", true, false}};
+    // As a run as root, killed in its save, may leave it in a user's folder.
+    if (asRoot())
+        cases.push_back({"root's, private", false, true});
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+    for (const auto& [kind, writersDraft, folderLetsItGo] : cases) {
+        const std::string where = std::string(kind) + (folderLetsItGo ? "" : " in a folder that keeps it");
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        Settings(file_).storeInt("level", 1);
+        giveTo(folder_.path(), writer());
+        giveTo(file_, writer());
+        folder_.write("settings.xml.new", "<settings><entry key=\"level\" value=\"");
+        if (writersDraft)
+            giveTo(draft_, writer());
+        fs::permissions(draft_, writersDraft ? fs::perms::none : ownerOnly);
+        if (!folderLetsItGo)
+            fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+        EXPECT_TRUE(as(writer(), log, [&] {
+            Settings settings(file_);
+            settings.storeInt("level", 2);
+            return settings.getInt("level") == 2;
+        })) << where;
+
+        const std::string lines = readFile(log);
+        if (folderLetsItGo) {
+            EXPECT_EQ(lines, "") << where;
+            EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), "2") << where;
+            EXPECT_THAT(draftsIn(folder_), IsEmpty()) << where;
+        } else {
+            EXPECT_THAT(lines, HasSubstr(quote(draft_.string()) + ": Permission denied")) << where;
+            EXPECT_EQ(linesIn(lines), 1) << where << lines;
+            EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), "1") << where;
+        }
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        fs::remove(draft_);
     }
 }
 
@@ -826,8 +1101,8 @@ TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
 TEST_F(SettingsTest, AWriterKilledWhileSavingAReadOnlyFileLeavesItSaveable)
 {
     Settings(file_).storeInt("level", 1);
-    giveToNobody(folder_.path());
-    giveToNobody(file_);
+    giveTo(folder_.path(), writer());
+    giveTo(file_, writer());
     fs::permissions(file_, readOnly);
     const TemporaryFolder logs;
     const fs::path log = logs.path() / "log";
@@ -839,7 +1114,7 @@ TEST_F(SettingsTest, AWriterKilledWhileSavingAReadOnlyFileLeavesItSaveable)
             fs::permissions(draft_, readOnly);
         };
         const int level = whilePlaying ? 3 : 2;
-        EXPECT_TRUE(asNobody(log, [&] {
+        EXPECT_TRUE(as(writer(), log, [&] {
             if (!whilePlaying)
                 leaveDraft();
             Settings settings(file_);
@@ -877,9 +1152,25 @@ TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
     saveSideBySide({"a", "b"}, 1000);
 }
 
+TEST_F(SettingsTest, WritersOfOneGroupTakeTurnsWhateverTheirUmask)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "The writers must be two users of one group, which only root can make";
+    // As a folder that a group shares is set up: what is made in it is the group's.
+    const auto shared = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                        fs::perms::others_exec | fs::perms::set_gid;
+    saveSideBySide({"a", "b"}, 300,
+                   Sharing{.mode = groupWrites,
+                           .users = {{writer().id, secondGroup}, {secondUser, secondGroup}},
+                           .group = secondGroup,
+                           .folderMode = shared,
+                           .umask = 077});
+}
+
 TEST_F(SettingsTest, WritersTakeTurnsAtAReadOnlyFileAsAtAnyOther)
 {
-    saveSideBySide({"a", "b", "c"}, 300, readOnly);
+    saveSideBySide({"a", "b", "c"}, 300,
+                   Sharing{.mode = readOnly, .users = {writer()}, .group = writer().group});
 }
 
 } // namespace
