@@ -1,9 +1,11 @@
 #include "platform/File.h"
 
+#include "platform/Failure.h"
 #include "platform/Quote.h"
 
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -17,24 +19,9 @@ namespace engine {
 namespace {
 
 constexpr std::uintmax_t largestFile = std::uintmax_t{256} << 20;
-// Linux follows as many links in a path as this, and no more.
-constexpr int mostLinks = 40;
-
-std::error_code lastError()
-{
-    return {errno, std::generic_category()};
-}
-
-[[noreturn]] void fail(std::error_code error)
-{
-    throw std::runtime_error(error.message());
-}
-
-/// Names what stopped the save, where that is not the file itself.
-[[noreturn]] void failAt(const std::filesystem::path& path, std::error_code error)
-{
-    throw std::runtime_error(quote(path.string()) + ": " + error.message());
-}
+// Longer than any save takes: a draft that nobody has touched for this long is plainly left, as stale lock
+// files are told.
+constexpr std::chrono::seconds draftLeftAfter(10);
 
 /// Closes the file when it goes.
 class Descriptor {
@@ -134,7 +121,7 @@ Descriptor makeDraft(const std::filesystem::path& draft, const Like& like)
                        like ? fillMode(*like, like->group) & S_IRWXU : 0666));
     if (!fd) {
         if (errno != EEXIST)
-            fail(lastError());
+            failAt(draft, lastError());
         return fd;
     }
     try {
@@ -154,7 +141,36 @@ struct Found {
     // It is there, but its writer may open it neither to write nor to read, as with another user's private
     // draft or one of mode 0000.
     bool shut = false;
+    // Of a shut one: nobody has written to it for longer than any save takes.
+    bool left = false;
 };
+
+/// Whether nobody has written to the file for longer than any save takes. A draft that is being filled is
+/// written to all along, and so is one that its maker is still giving its owners and mode, as it was made a
+/// moment ago.
+bool plainlyLeft(const struct stat& status)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const auto untouched = std::chrono::seconds(now.tv_sec - status.st_mtim.tv_sec) +
+                           std::chrono::nanoseconds(now.tv_nsec - status.st_mtim.tv_nsec);
+    return untouched > draftLeftAfter;
+}
+
+/// What a writer learns of a draft that it may open neither way. The permission is asked before anything
+/// else, so that it may be no file at all.
+Found shutDraft(const std::filesystem::path& draft)
+{
+    struct stat status {};
+    if (lstat(draft.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return {};
+        failAt(draft, lastError());
+    }
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(quote(draft.string()) + " is not a regular file");
+    return {.shut = true, .left = plainlyLeft(status)};
+}
 
 /// Opens a draft that is there, to take a turn at it. A lock holds on a descriptor of either kind, so a draft
 /// that is read-only, as it is at the end of a save of a read-only file, is opened for reading instead. A
@@ -168,7 +184,7 @@ Found openDraft(const std::filesystem::path& draft)
     if (!fd && errno == ENOENT)
         return {};
     if (!fd && errno == EACCES)
-        return {.shut = true};
+        return shutDraft(draft);
     // A pipe that nobody reads and a socket give ENXIO, a link ELOOP, a folder EISDIR.
     const bool special = !fd && (errno == ENXIO || errno == ELOOP || errno == EISDIR);
     struct stat status {};
@@ -273,12 +289,14 @@ Draft lockDraft(const std::filesystem::path& draft, const Like* making, std::chr
         if (found.shut) {
             if (!making)
                 return {};
-            // A draft that its maker is still giving its owners and mode is shut for a moment, and is waited
-            // for as a turn is. What stays shut, nobody can take turns at: where the folder lets the writer,
-            // it is removed, and a writer still filling it finds its name gone before its rename and keeps
-            // its values for its next try.
-            if (!pauseBefore(deadline))
+            // Nobody can take turns at a draft shut to them, which is another writer's: one that its maker is
+            // still giving its owners and mode, or one whose group couldn't be kept, shut to the file's group
+            // for its whole save. It is waited for as a turn is, and only once it is plainly left, a killed
+            // writer's, is it removed, where the folder lets the writer.
+            if (found.left)
                 removeDraft(draft);
+            else if (!pauseBefore(deadline))
+                return {};
             continue;
         }
         Descriptor fd = std::move(found.fd);
@@ -329,18 +347,6 @@ void giveFinalMode(int draft, const Ownership& like)
         static_cast<void>(fchmod(draft, modeIn(like, status.st_gid)));
 }
 
-/// Makes the folders that are missing on the way to a file, each its owner's alone, as a user's data
-/// should be. A folder that is there keeps its mode; one that another process made meanwhile will do.
-void makeFolders(const std::filesystem::path& folder)
-{
-    struct stat status {};
-    if (folder.empty() || stat(folder.c_str(), &status) == 0 || errno != ENOENT)
-        return;
-    makeFolders(folder.parent_path());
-    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        failAt(folder, lastError());
-}
-
 void writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -361,19 +367,6 @@ std::optional<Ownership> ownershipOf(const std::filesystem::path& file)
         return std::nullopt;
     return Ownership{static_cast<std::filesystem::perms>(status.st_mode & 07777), status.st_uid,
                      status.st_gid};
-}
-
-std::filesystem::path finalTarget(std::filesystem::path file)
-{
-    // The last of them still leads somewhere: one check more than there are links.
-    for (int links = 0; links <= mostLinks; ++links) {
-        std::error_code notALink;
-        const std::filesystem::path link = std::filesystem::read_symlink(file, notALink);
-        if (notALink)
-            return file;
-        file = link.is_absolute() ? link : file.parent_path() / link;
-    }
-    fail(std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
 std::string readFile(const std::filesystem::path& file)
@@ -406,11 +399,13 @@ std::string readFile(const std::filesystem::path& file)
     return bytes;
 }
 
-bool replaceFile(const std::filesystem::path& file, std::string_view bytes, const Replacing& how)
+bool replaceFile(const Way& way, std::string_view bytes, const Replacing& how)
 {
-    const std::filesystem::path target = finalTarget(file);
+    const std::filesystem::path& target = way.target();
     if (how.makeFolders)
-        makeFolders(target.parent_path());
+        way.makeFolders();
+    else if (const std::optional<std::filesystem::path> missing = way.firstMissing())
+        failAt(*missing, std::make_error_code(std::errc::no_such_file_or_directory));
 
     // The file that it replaces, or what a new file is asked to be like; a new file without it keeps the
     // draft's mode, which the umask set, and its writer's owners.
@@ -443,13 +438,20 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes, cons
             unlink(draft.c_str());
         throw;
     }
-    return true;
+    // Such a program may have put a draft of its own in this one's place just before the rename: this one's
+    // values are then saved on a later try.
+    return names(target, fd.get());
 }
 
-void discardDraft(const std::filesystem::path& file)
+bool replaceFile(const std::filesystem::path& file, std::string_view bytes, const Replacing& how)
+{
+    return replaceFile(Way(file), bytes, how);
+}
+
+void discardDraft(const Way& way)
 {
     try {
-        const std::filesystem::path draft = draftOf(finalTarget(file));
+        const std::filesystem::path draft = draftOf(way.target());
         // Held until it is gone.
         if (const Draft held = lockDraft(draft, nullptr, std::chrono::milliseconds(0));
             held.turn == Turn::ours)

@@ -1,6 +1,8 @@
 // Whole files, read and replaced. Each function throws std::runtime_error with the reason.
 #pragma once
 
+#include "platform/Way.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -9,9 +11,6 @@
 #include <sys/types.h>
 
 namespace engine {
-
-/// Where the chain of symbolic links that starts at the file ends, whether or not anything is there.
-std::filesystem::path finalTarget(std::filesystem::path file);
 
 /// Refuses anything but a regular file: a pipe or a device might never end.
 std::string readFile(const std::filesystem::path& file);
@@ -39,25 +38,28 @@ struct Replacing {
 };
 
 /// Whenever the process dies, the file holds either its old bytes or the new ones, and never are they
-/// readable more widely than the file. A symbolic link is followed to its final target, which is what gets
-/// replaced (a dangling link gets its target made), and the new file takes the mode, the group and, where
-/// the writer may give it (as root may), the owner of the one it replaces. The new bytes go first to a draft
-/// beside the target, its name followed by ".new", which must be a regular file. It is made its owner's
-/// alone, given the file's owners, and then, before its first byte, the file's mode with the owner's write
-/// bit added, whatever the umask; it gets the exact mode just before it takes the file's place. Where the
-/// file's group can't be kept, since the writer doesn't belong to it, the group of the draft and so of the
-/// file gets no more than everyone else. Processes that save the same file take turns at the draft by
-/// locking it; a draft that a writer finds there on its turn, such as one that a killed writer left, is
-/// removed and made anew, never filled, and so is one that the writer can open neither to write nor to read
-/// once the wait is over. Where the file system can't lock, each process makes a draft of its own instead,
-/// named with its process id, and leaves the shared one alone. Returns false, having changed nothing, if
-/// another process still holds the draft after the wait, or took it away.
+/// readable more widely than the file. What is replaced is the target of the way, which a dangling link gets
+/// made, and the new file takes the mode, the group and, where the writer may give it (as root may), the
+/// owner of the one it replaces. The new bytes go first to a draft beside the target, its name followed by
+/// ".new", which must be a regular file. It is made its owner's alone, given the file's owners, and then,
+/// before its first byte, the file's mode with the owner's write bit added, whatever the umask; it gets the
+/// exact mode just before it takes the file's place. Where the file's group can't be kept, since the writer
+/// doesn't belong to it, the group of the draft and so of the file gets no more than everyone else.
+/// Processes that save the same file take turns at the draft by locking it; a draft that a writer finds there
+/// on its turn, such as one that a killed writer left, is removed and made anew, never filled. A draft that
+/// the writer can open neither to write nor to read is another writer's turn, until it has been left
+/// untouched for longer than any save takes: then it is a killed writer's, and is removed. Where the file
+/// system can't lock, each process makes a draft of its own instead, named with its process id, and leaves
+/// the shared one alone. Returns false if another process still holds the draft after the wait, or took it
+/// away, having changed nothing, and also where the bytes that took the file's place are not this writer's.
+[[nodiscard]] bool replaceFile(const Way& way, std::string_view bytes, const Replacing& how);
+/// The same along the way to the file, traced for this save alone.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes,
                                const Replacing& how);
 /// Removes the draft of the file that a killed writer left, unless another process is saving it right now.
 /// Where the file system can't lock, the draft is left alone, since a process that can may hold it; so is
-/// what is not a regular file, and a draft that this writer can't open, which a save removes after its wait.
-/// Never throws.
-void discardDraft(const std::filesystem::path& file);
+/// what is not a regular file, and a draft that this writer can't open, which a save removes once it is
+/// plainly left. Never throws.
+void discardDraft(const Way& way);
 
 } // namespace engine

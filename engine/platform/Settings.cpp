@@ -37,20 +37,27 @@ std::string toXml(const Settings::Values& values)
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file))
 {
-    if (!file_.empty())
-        discardDraft(file_);
-    std::error_code ignored;
-    if (!std::filesystem::exists(file_, ignored))
+    if (file_.empty())
         return;
-    if (!std::filesystem::is_regular_file(file_, ignored)) {
-        logError("Settings won't be saved: %s is not a file", quote(file_.string()).c_str());
-        file_.clear();
-        return;
-    }
     try {
-        values_ = parse(readFile(file_));
-    } catch (const std::runtime_error& error) {
-        setAside(error.what());
+        const Way way(file_);
+        discardDraft(way);
+        std::error_code ignored;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(way.target(), ignored);
+        if (!std::filesystem::exists(status))
+            return;
+        if (!std::filesystem::is_regular_file(status)) {
+            logError("Settings won't be saved: %s is not a file", quote(file_.string()).c_str());
+            file_.clear();
+            return;
+        }
+        try {
+            values_ = parse(readFile(way.target()));
+        } catch (const std::runtime_error& error) {
+            setAside(way.target(), error.what());
+        }
+    } catch (const std::runtime_error&) {
+        // Nothing on a way that can't be taken is read: the first save says why.
     }
 }
 
@@ -140,15 +147,9 @@ void Settings::advance(double seconds)
         flush(std::chrono::milliseconds(0));
 }
 
-void Settings::setAside(const char* reason)
+void Settings::setAside(const std::filesystem::path& damaged, const char* reason)
 {
     // What is set aside is the file that a link leads to: the link stays, and the next save goes through it.
-    std::filesystem::path damaged = file_;
-    try {
-        damaged = finalTarget(file_);
-    } catch (const std::runtime_error&) {
-        // A chain too long to follow: the link itself is set aside, as any file would be.
-    }
     // The file that takes its place is as private as it was, and stays its owners'.
     newOwnership_ = ownershipOf(damaged);
     std::error_code error;
@@ -171,7 +172,7 @@ void Settings::flush(std::chrono::milliseconds wait)
 {
     try {
         sinceTried_ = 0;
-        othersTurn_ = !replaceFile(file_, toXml(values_),
+        othersTurn_ = !replaceFile(Way(file_), toXml(values_),
                                    {.wait = wait, .makeFolders = true, .newOwnership = newOwnership_});
         unsaved_ = othersTurn_;
         if (othersTurn_ && !std::exchange(othersTurnReported_, true))

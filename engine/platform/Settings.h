@@ -17,7 +17,8 @@ public:
     using Values = std::map<std::string, std::string>;
 
     /// With an empty path the values stay in memory. A damaged file is set aside under another name, and a
-    /// draft that a killed run left beside it is removed.
+    /// draft that a killed run left beside it is removed. Nothing is read on a way that can't be taken, such
+    /// as one through another user's link: the values stay in memory, and the first save says why.
     explicit Settings(std::filesystem::path file = {});
     /// Tries once more to save the values that are not saved yet.
     ~Settings();
@@ -47,7 +48,7 @@ public:
     void advance(double seconds);
 
 private:
-    void setAside(const char* reason);
+    void setAside(const std::filesystem::path& damaged, const char* reason);
     void flush(std::chrono::milliseconds wait);
 
     std::filesystem::path file_;

@@ -84,7 +84,7 @@ class RehearseTest(unittest.TestCase):
         for name, link, reason, largest_file in (
                 ("a shot.png", None, "File too large", 16 << 10),
                 ("no/such/shot.png", None, 'there is no folder "{}/no/such"', None),
-                ("l.png", "made/deep/pic.png", "No such file or directory", None)):
+                ("l.png", "made/deep/pic.png", '"{}/made": No such file or directory', None)):
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 shot = Path(folder, name)
                 if link:

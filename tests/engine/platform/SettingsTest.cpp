@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 using namespace engine;
@@ -43,8 +45,10 @@ namespace {
 bool locksFail = false;
 // A file system that makes each file as if asked for 0666, whatever it is asked for, and can't change a mode.
 bool modesFixed = false;
-// A program that doesn't keep to the turns, let in once, with the path of the file, as a save first writes.
+// A program that doesn't keep to the turns, let in once, with the path of the file, as a save first writes,
+// or with the path of the draft, just before a save renames it.
 std::function<void(const fs::path&)> duringWrite;
+std::function<void(const fs::path&)> beforeRename;
 
 template <class Function>
 Function* next(const char* name)
@@ -97,6 +101,14 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t size)
     }
     static auto* const write = next<ssize_t(int, const void*, size_t)>("write");
     return write(fd, bytes, size);
+}
+
+extern "C" int rename(const char* from, const char* to)
+{
+    if (beforeRename)
+        std::exchange(beforeRename, nullptr)(from);
+    static auto* const rename = next<int(const char*, const char*)>("rename");
+    return rename(from, to);
 }
 
 namespace {
@@ -272,6 +284,17 @@ std::vector<fs::path> draftsIn(const TemporaryFolder& folder)
 int linesIn(const std::string& log)
 {
     return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
+}
+
+/// Gives the file the modification time of one that nobody has touched for a minute.
+void makeOld(const fs::path& file)
+{
+    timespec old{};
+    clock_gettime(CLOCK_REALTIME, &old);
+    old.tv_sec -= 60;
+    const timespec times[] = {old, old};
+    if (utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("can't make " + file.string() + " old");
 }
 
 /// What a watcher saw of the drafts beside a file.
@@ -579,6 +602,10 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
         EXPECT_THAT(log, HasSubstr(file.string()));
         EXPECT_EQ(linesIn(log), 1) << log;
         EXPECT_EQ(settings.getInt("level"), 2);
+        // What stops it, where that is not the file itself.
+        if (file.parent_path().filename() == "a file") {
+            EXPECT_THAT(log, HasSubstr(quote(file.parent_path().string()) + ": Not a directory"));
+        }
     }
     EXPECT_TRUE(fs::is_directory(folder_.path() / "a folder"));
     EXPECT_TRUE(fs::is_directory(file_));
@@ -587,21 +614,34 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
                 testing::UnorderedElementsAre(folder_.path() / "a file", folder_.path() / "a folder"));
 }
 
-TEST_F(SettingsTest, AFolderThatCantBeMadeIsToldWithItsReason)
+TEST_F(SettingsTest, AFolderThatStopsASaveIsToldWithItsReason)
 {
     giveTo(folder_.path(), writer());
-    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path locked = folder_.path() / "locked";
+    fs::create_directory(locked);
+    giveTo(locked, writer());
+    fs::permissions(locked, ownerOnly);
     const TemporaryFolder logs;
     const fs::path log = logs.path() / "log";
-    EXPECT_TRUE(as(writer(), log, [&] {
-        Settings settings(folder_.path() / "share/pellowen/settings.xml");
-        settings.storeInt("level", 1);
-        return settings.getInt("level") == 1;
-    }));
+    // The settings, the folder that stops the save and the folder that the writer may not write in.
+    const std::vector<std::tuple<fs::path, fs::path, fs::perms>> cases = {
+        {folder_.path() / "share/pellowen/settings.xml", folder_.path() / "share",
+         fs::perms::owner_read | fs::perms::owner_exec},
+        {locked / "settings.xml", locked, fs::perms::owner_all},
+        {locked / "share/settings.xml", locked, fs::perms::owner_all}};
+    for (const auto& [file, stops, folderMode] : cases) {
+        fs::permissions(folder_.path(), folderMode);
+        EXPECT_TRUE(as(writer(), log, [&] {
+            Settings settings(file);
+            settings.storeInt("level", 1);
+            return settings.getInt("level") == 1;
+        })) << file;
 
-    const std::string lines = readFile(log);
-    EXPECT_THAT(lines, HasSubstr(quote((folder_.path() / "share").string()) + ": Permission denied"));
-    EXPECT_EQ(linesIn(lines), 1) << lines;
+        const std::string lines = readFile(log);
+        EXPECT_THAT(lines, HasSubstr(quote(stops.string()) + ": Permission denied")) << file;
+        EXPECT_EQ(linesIn(lines), 1) << lines;
+    }
+    fs::permissions(folder_.path(), fs::perms::owner_all);
 }
 
 TEST_F(SettingsTest, ADraftThatIsNoFileIsRefusedAndTheGamePlaysOn)
@@ -798,6 +838,99 @@ TEST_F(SettingsTest, ARunAsRootLeavesAUsersFileTheirs)
     }
 }
 
+TEST_F(SettingsTest, ARunAsRootInAUsersFolderTouchesNothingThatTheUserCouldnt)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "Only root can save in a folder of another user's";
+    const User user = writer();
+    const User third{secondUser, secondGroup};
+    // A folder that only root and its group may enter, and one that only root may write in.
+    const TemporaryFolder rootsOwn;
+    const TemporaryFolder rootWrites;
+    const auto enter = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    fs::permissions(rootsOwn.path(), enter);
+    fs::permissions(rootWrites.path(), enter | fs::perms::others_read | fs::perms::others_exec);
+    rootsOwn.write("secret", "root's own");
+    fs::permissions(rootsOwn.path() / "secret", ownerOnly | fs::perms::group_read);
+    giveTo(folder_.path(), user);
+    folder_.write("theirs.xml", "<settings><entry key=\"level\" value=\"7\"/></settings>");
+    giveTo(folder_.path() / "theirs.xml", user);
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+
+    struct Case {
+        const char* way;
+        fs::path leadsTo;
+        User linksOwner;
+        // How the line goes on after the path of the settings; empty where the save goes through.
+        std::string stopped;
+    };
+    const std::vector<Case> cases = {
+        {"the user's link to a file of root's", rootsOwn.path() / "secret", user,
+         quote(rootsOwn.path().string()) + ": Permission denied"},
+        // Its draft, whose name is the process's own where nothing locks.
+        {"the user's dangling link into root's folder", rootWrites.path() / "settings.xml", user,
+         "\"" + rootWrites.path().string() + "/settings.xml."},
+        {"a third user's link", "theirs.xml", third, quote(file_.string()) + " is another user's link"},
+        {"the user's link to their own file", "theirs.xml", user, ""},
+        {"root's link", "theirs.xml", {0, 0}, ""}};
+    for (const auto& [way, leadsTo, linksOwner, stopped] : cases) {
+        fs::remove(file_);
+        fs::create_symlink(leadsTo, file_);
+        giveTo(file_, linksOwner);
+
+        testing::internal::CaptureStderr();
+        int levelRead = 0;
+        {
+            Settings settings(file_);
+            levelRead = settings.getInt("level");
+            settings.storeInt("level", 8);
+            settings.storeInt("level", 9);
+            EXPECT_EQ(settings.getInt("level"), 9) << way;
+        }
+        const std::string lines = testing::internal::GetCapturedStderr();
+
+        if (stopped.empty()) {
+            EXPECT_EQ(levelRead, 7) << way;
+            EXPECT_EQ(lines, "") << way;
+            EXPECT_EQ(Settings::parse(readFile(folder_.path() / "theirs.xml")).at("level"), "9") << way;
+            EXPECT_EQ(ownershipOf(folder_.path() / "theirs.xml")->user, user.id) << way;
+            folder_.write("theirs.xml", "<settings><entry key=\"level\" value=\"7\"/></settings>");
+        } else {
+            EXPECT_EQ(levelRead, 0) << way;
+            EXPECT_THAT(lines, HasSubstr(quote(file_.string()) + ": " + stopped)) << way;
+            EXPECT_EQ(linesIn(lines), 1) << way << lines;
+            EXPECT_EQ(Settings::parse(readFile(folder_.path() / "theirs.xml")).at("level"), "7") << way;
+        }
+        EXPECT_EQ(readFile(rootsOwn.path() / "secret"), "root's own") << way;
+        EXPECT_THAT(std::vector(fs::directory_iterator(rootsOwn.path()), fs::directory_iterator()),
+                    testing::ElementsAre(rootsOwn.path() / "secret"))
+            << way;
+        EXPECT_THAT(std::vector(fs::directory_iterator(rootWrites.path()), fs::directory_iterator()),
+                    IsEmpty())
+            << way;
+    }
+
+    // The folders that root makes there are the user's, and the user's own game saves in them.
+    const fs::path made = folder_.path() / "share/pellowen/settings.xml";
+    Settings(made).storeInt("level", 1);
+    for (const fs::path& folder : {made.parent_path().parent_path(), made.parent_path(), made}) {
+        const Ownership ownership = *ownershipOf(folder);
+        EXPECT_EQ(ownership.user, user.id) << folder;
+        EXPECT_EQ(ownership.group, user.group) << folder;
+        if (folder != made) {
+            EXPECT_EQ(ownership.mode, fs::perms::owner_all) << folder;
+        }
+    }
+    EXPECT_TRUE(as(user, log, [&] {
+        Settings settings(made);
+        settings.storeInt("level", 2);
+        return true;
+    }));
+    EXPECT_EQ(readFile(log), "");
+    EXPECT_EQ(Settings::parse(readFile(made)).at("level"), "2");
+}
+
 TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarly)
 {
     if (!asRoot())
@@ -897,42 +1030,66 @@ TEST_F(SettingsTest, ADraftThatAnotherLeftIsNeverFilled)
     }
 }
 
-TEST_F(SettingsTest, ADraftThatItsWriterCanOpenNeitherWayIsRemovedOrNamed)
+TEST_F(SettingsTest, ADraftThatItsWriterCanOpenNeitherWayIsRemovedOnlyOnceItIsPlainlyLeft)
 {
     struct Case {
         const char* draft;
         // Or not its own.
         bool writersDraft;
+        // Untouched for longer than any save takes.
+        bool left;
         bool folderLetsItGo;
     };
-    std::vector<Case> cases = {{"of mode 0000", true, true}, {"of mode 0000", true, false}};
+    std::vector<Case> cases = {{"of mode 0000", true, true, true},
+                               {"of mode 0000", true, true, false},
+                               // Another writer's, still being filled.
+                               {"of mode 0000", true, false, true},
+                               {"a pipe of mode 0000", true, true, true}};
     // As a run as root, killed in its save, may leave it in a user's folder.
     if (asRoot())
-        cases.push_back({"root's, private", false, true});
+        cases.push_back({"root's, private", false, true, true});
     const TemporaryFolder logs;
     const fs::path log = logs.path() / "log";
-    for (const auto& [kind, writersDraft, folderLetsItGo] : cases) {
-        const std::string where = std::string(kind) + (folderLetsItGo ? "" : " in a folder that keeps it");
+    for (const auto& [kind, writersDraft, left, folderLetsItGo] : cases) {
+        const std::string where = std::string(kind) + (left ? ", left" : ", fresh") +
+                                  (folderLetsItGo ? "" : ", in a folder that keeps it");
+        const bool pipe = std::string(kind).starts_with("a pipe");
         fs::permissions(folder_.path(), fs::perms::owner_all);
         Settings(file_).storeInt("level", 1);
         giveTo(folder_.path(), writer());
         giveTo(file_, writer());
-        folder_.write("settings.xml.new", "<settings><entry key=\"level\" value=\"");
+        if (pipe)
+            ASSERT_EQ(mkfifo(draft_.c_str(), 0), 0);
+        else
+            folder_.write("settings.xml.new", "<settings><entry key=\"level\" value=\"");
         if (writersDraft)
             giveTo(draft_, writer());
         fs::permissions(draft_, writersDraft ? fs::perms::none : ownerOnly);
+        if (left)
+            makeOld(draft_);
         if (!folderLetsItGo)
             fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
 
+        // The writer of a fresh draft finds its values saved once the draft is plainly left.
         EXPECT_TRUE(as(writer(), log, [&] {
             Settings settings(file_);
             settings.storeInt("level", 2);
+            if (!left) {
+                const bool waited = Settings::parse(readFile(file_)).at("level") == "1" && fs::exists(draft_);
+                makeOld(draft_);
+                settings.advance(1);
+                return waited && settings.getInt("level") == 2;
+            }
             return settings.getInt("level") == 2;
         })) << where;
 
         const std::string lines = readFile(log);
-        if (folderLetsItGo) {
-            EXPECT_EQ(lines, "") << where;
+        if (pipe) {
+            EXPECT_THAT(lines, HasSubstr(quote(draft_.string()) + " is not a regular file")) << where;
+            EXPECT_EQ(linesIn(lines), 1) << where << lines;
+            EXPECT_EQ(fs::symlink_status(draft_).type(), fs::file_type::fifo) << where;
+        } else if (folderLetsItGo) {
+            EXPECT_EQ(linesIn(lines), left ? 0 : 1) << where << lines;
             EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), "2") << where;
             EXPECT_THAT(draftsIn(folder_), IsEmpty()) << where;
         } else {
@@ -943,6 +1100,26 @@ TEST_F(SettingsTest, ADraftThatItsWriterCanOpenNeitherWayIsRemovedOrNamed)
         fs::permissions(folder_.path(), fs::perms::owner_all);
         fs::remove(draft_);
     }
+}
+
+TEST_F(SettingsTest, ADraftPutInItsPlaceJustBeforeItsRenameIsNoSave)
+{
+    Settings settings(file_);
+    settings.storeInt("level", 1);
+
+    testing::internal::CaptureStderr();
+    // By a program that doesn't keep to the turns.
+    beforeRename = [](const fs::path& draft) {
+        fs::remove(draft);
+        std::ofstream(draft) << "theirs";
+    };
+    settings.storeInt("level", 2);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(readFile(file_), "theirs");
+
+    // The values are saved on the game's clock all the same.
+    settings.advance(1);
+    EXPECT_EQ(Settings::parse(readFile(file_)).at("level"), "2");
 }
 
 TEST_F(SettingsTest, ADraftThatStaysMoreOpenThanItsFileIsNeverFilled)
@@ -1150,6 +1327,24 @@ TEST_F(SettingsTest, AWriterThatCantLockLeavesTheDraftsOfThoseThatCanAlone)
 TEST_F(SettingsTest, TwoProgramsSavingTheSameFileTakeTurns)
 {
     saveSideBySide({"a", "b"}, 1000);
+}
+
+TEST_F(SettingsTest, ADraftIsFilledAtItsFilesModeWhateverTheUmask)
+{
+    Settings(file_).storeInt("level", 1);
+    fs::permissions(file_, groupWrites);
+    const Umask strict(077);
+    // So that writers of the file's group can open it to wait their turn.
+    mode_t filledAt = 0;
+    duringWrite = [&](const fs::path& draft) {
+        struct stat status {};
+        if (lstat(draft.c_str(), &status) == 0)
+            filledAt = status.st_mode & 07777;
+    };
+    Settings(file_).storeInt("level", 2);
+
+    EXPECT_EQ(filledAt, static_cast<mode_t>(groupWrites));
+    EXPECT_EQ(fs::status(file_).permissions(), groupWrites);
 }
 
 TEST_F(SettingsTest, WritersOfOneGroupTakeTurnsWhateverTheirUmask)
