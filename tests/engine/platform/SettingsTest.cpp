@@ -807,10 +807,11 @@ TEST_F(SettingsTest, ARunAsRootLeavesAUsersFileTheirs)
         GTEST_SKIP() << "Only root can save a file that another user owns";
     const TemporaryFolder logs;
     const fs::path log = logs.path() / "log";
+    // A folder that everyone shares, as /tmp is: root's own, so that root saves there as itself.
+    fs::permissions(folder_.path(), fs::perms::all | fs::perms::sticky_bit);
     for (const std::string layout : {"a file", "a damaged file"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
             fs::remove(entry.path());
-        giveTo(folder_.path(), writer());
         if (layout == "a file")
             Settings(file_).storeInt("level", 1);
         else
