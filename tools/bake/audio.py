@@ -1,6 +1,7 @@
 """Sound as arrays of samples: reading, trimming, looping, levelling and writing."""
 
 import math
+import os
 import subprocess
 from pathlib import Path
 
@@ -12,9 +13,11 @@ RATE = 44100
 CEILING = 10 ** (-2 / 20)  # MP3 coding overshoots, so peaks keep some room.
 
 
-def run(*command, stdin: bytes = b"") -> bytes:
-    """Runs a tool and returns what it prints; a failure carries its complaint."""
-    result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
+def run(*command, stdin: bytes = b"", environment: dict[str, str] | None = None) -> bytes:
+    """Runs a tool, with these variables added to its environment, and returns what it prints; a failure
+    carries its complaint."""
+    result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True,
+                            env={**os.environ, **environment} if environment else None)
     if result.returncode != 0:
         raise BakeError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
     return result.stdout

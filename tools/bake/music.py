@@ -31,5 +31,8 @@ def play(tune: Path) -> np.ndarray:
         remarks = audio.run("abc2midi", tune, "-o", midi).decode()
         if re.search("Error|Warning", remarks):
             raise BakeError(f"{tune.name}: {remarks}")
-        audio.run("fluidsynth", "-niq", "-C", 0, "-r", audio.RATE, "-O", "float", "-F", wave, SOUND_FONT, midi)
+        # It loads the sound server's library even to write a file, which makes a runtime folder in /tmp
+        # unless it is given one.
+        audio.run("fluidsynth", "-niq", "-C", 0, "-r", audio.RATE, "-O", "float", "-F", wave, SOUND_FONT, midi,
+                  environment={"XDG_RUNTIME_DIR": folder})
         return audio.loop(audio.read(wave, "highpass", 50), _beats(midi) * 60 / int(tempo[1]))
