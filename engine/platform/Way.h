@@ -41,8 +41,9 @@ private:
         Rights& operator=(const Rights&) = delete;
         ~Rights();
 
-        /// Whether these are root's own, which pass every check of a permission.
-        bool root() const { return user_ == 0 && !root_; }
+        /// Whether these are root's own, which pass every check of a permission: a user's, once taken, are
+        /// never root's.
+        bool root() const { return user_ == 0; }
         /// Another user's, taken by root.
         bool taken() const { return root_.has_value(); }
         uid_t user() const { return user_; }

@@ -434,6 +434,17 @@ protected:
     /// Gives the file the ownership that it starts with, and has the writer save large values in it, so that
     /// each draft is filled for long enough to be seen. None may be more open than the file was, and the file
     /// must end as it is told.
+    /// Empties the folder and leaves in it a settings file, or a damaged one.
+    void startWith(bool damaged) const
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+            fs::remove(entry.path());
+        if (damaged)
+            folder_.write("settings.xml", "damaged");
+        else
+            Settings(file_).storeInt("level", 1);
+    }
+
     void saveAGroupsFile(const User& user, const Ownership& start, const Ownership& end) const
     {
         Settings(file_).storeInt("level", 1);
@@ -757,12 +768,7 @@ TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
 {
     const Umask ordinary(022);
     for (const std::string layout : {"a private file", "a damaged private file"}) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
-            fs::remove(entry.path());
-        if (layout == "a private file")
-            Settings(file_).storeInt("level", 1);
-        else
-            folder_.write("settings.xml", "damaged");
+        startWith(layout != "a private file");
         fs::permissions(file_, ownerOnly);
 
         // Large values, so that each draft is filled for long enough to be seen.
@@ -810,12 +816,7 @@ TEST_F(SettingsTest, ARunAsRootLeavesAUsersFileTheirs)
     // A folder that everyone shares, as /tmp is: root's own, so that root saves there as itself.
     fs::permissions(folder_.path(), fs::perms::all | fs::perms::sticky_bit);
     for (const std::string layout : {"a file", "a damaged file"}) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
-            fs::remove(entry.path());
-        if (layout == "a file")
-            Settings(file_).storeInt("level", 1);
-        else
-            folder_.write("settings.xml", "damaged");
+        startWith(layout != "a file");
         giveTo(file_, writer());
         fs::permissions(file_, ownerOnly);
 
