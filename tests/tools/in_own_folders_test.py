@@ -1,0 +1,149 @@
+"""The launcher that every test runs through. The first argument is the launcher, the second a library for it
+to preload."""
+
+import json
+import os
+import resource
+import shutil
+import signal
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+LAUNCHER, LIBRARY = os.path.abspath(sys.argv.pop(1)), os.path.abspath(sys.argv.pop(1))
+PASSED_ON = (signal.SIGHUP, signal.SIGINT, signal.SIGTERM)
+
+
+def running(pid):
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+class InOwnFoldersTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
+        # The launcher makes its folder here, and must leave nothing.
+        self.place = self.folder / "place"
+        self.place.mkdir()
+        # Where the launcher could dump its core, it would, in the folder that it runs in.
+        self.addCleanup(os.chdir, os.getcwd())
+        os.chdir(self.folder)
+        resource.setrlimit(resource.RLIMIT_CORE, (resource.getrlimit(resource.RLIMIT_CORE)[1],) * 2)
+
+    def start(self, *command, environment=None, input=b""):
+        """Starts the launcher with the command, its input and its output in files, in a session of its own."""
+        (self.folder / "in").write_bytes(input)
+        written = os.O_WRONLY | os.O_CREAT | os.O_TRUNC
+        files = [os.open(self.folder / name, flags, 0o600)
+                 for name, flags in (("in", os.O_RDONLY), ("out", written), ("err", written))]
+        self.addCleanup(lambda: [os.close(file) for file in files])
+        given = {**os.environ, "TMPDIR": str(self.place), **(environment or {})}
+        return os.posix_spawn(LAUNCHER, [LAUNCHER, *command], given,
+                              file_actions=[(os.POSIX_SPAWN_DUP2, file, number) for number, file in enumerate(files)],
+                              setsid=True, setsigdef=PASSED_ON)
+
+    def wait(self, launcher):
+        """The launcher's wait status, once it has ended and left nothing behind."""
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            ended, status = os.waitpid(launcher, os.WNOHANG)
+            if ended:
+                # Where the launcher was killed, what it left is removed after it.
+                while list(self.place.iterdir()) and time.monotonic() < deadline:
+                    time.sleep(0.01)
+                self.assertEqual(list(self.place.iterdir()), [])
+                return status
+            time.sleep(0.01)
+        os.killpg(launcher, signal.SIGKILL)
+        os.waitpid(launcher, 0)
+        self.fail("the launcher didn't end")
+
+    def output(self, name):
+        return (self.folder / name).read_bytes()
+
+    def test_ends_as_its_command_ended(self):
+        for command, exit_status, ending_signal in [
+            ("exit 0", 0, None),
+            ("exit 1", 1, None),
+            ("exit 137", 137, None),
+            ("exit 147", 147, None),
+            ("exit 148", 148, None),
+            ("exit 149", 149, None),
+            ("exit 150", 150, None),
+            ("exit 255", 255, None),
+            ("kill -TERM $$", None, signal.SIGTERM),
+            ("kill -KILL $$", None, signal.SIGKILL),
+            ("ulimit -c 0; kill -SEGV $$", None, signal.SIGSEGV),
+        ]:
+            with self.subTest(command):
+                status = self.wait(self.start("/bin/sh", "-c", command))
+                if ending_signal:
+                    self.assertTrue(os.WIFSIGNALED(status))
+                    self.assertEqual(os.WTERMSIG(status), ending_signal)
+                    self.assertFalse(os.WCOREDUMP(status))
+                else:
+                    self.assertTrue(os.WIFEXITED(status))
+                    self.assertEqual(os.WEXITSTATUS(status), exit_status)
+                self.assertEqual(sorted(os.listdir(self.folder)), ["err", "in", "out", "place"])
+
+    def test_passes_input_and_output_through(self):
+        status = self.wait(self.start("/bin/sh", "-c", "cat; printf 'to errors' >&2", input=b"given\n\0"))
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        self.assertEqual((self.output("out"), self.output("err")), (b"given\n\0", b"to errors"))
+
+    def test_passes_on_the_signals_that_end_it_and_is_killed_with_its_command(self):
+        for number in (*PASSED_ON, signal.SIGKILL):
+            with self.subTest(signal.Signals(number).name):
+                ready = self.folder / "ready"
+                launcher = self.start("/bin/sh", "-c", f"echo $$ >'{ready}.new'; mv '{ready}.new' '{ready}'; "
+                                                       "exec sleep 60")
+                while not ready.exists():
+                    self.assertEqual(os.waitpid(launcher, os.WNOHANG), (0, 0))
+                    time.sleep(0.01)
+                command = int(ready.read_text())
+                ready.unlink()
+                os.kill(launcher, number)
+                status = self.wait(launcher)
+                self.assertTrue(os.WIFSIGNALED(status))
+                self.assertEqual(os.WTERMSIG(status), number)
+                # Killed, the command is a zombie until whoever inherits it reaps it.
+                deadline = time.monotonic() + 10
+                while running(command) and time.monotonic() < deadline:
+                    time.sleep(0.01)
+                self.assertFalse(running(command))
+
+    def test_gives_the_command_folders_of_its_own_and_the_preloaded_library_alone(self):
+        # The loader would split its path at the space and at the colon.
+        library = self.folder / "my libraries: here" / "library.so"
+        library.parent.mkdir()
+        shutil.copy(LIBRARY, library)
+        report = self.folder / "report"
+        look = ("import json, os, sys\n"
+                "def maps(pid): return open(f'/proc/{pid}/maps').read()\n"
+                "json.dump({'environment': dict(os.environ), 'own': maps('self'), 'launcher': maps(os.getppid())},"
+                " open(sys.argv[1], 'w'))\n")
+        status = self.wait(self.start(sys.executable, "-c", look, str(report), environment={
+            "IN_OWN_FOLDERS_PRELOAD": str(library), "MESA_SHADER_CACHE_DISABLE": "true",
+            "MESA_GLSL_CACHE_DISABLE": "true"}))
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0, self.output("err"))
+        seen = json.loads(report.read_text())
+        environment = seen["environment"]
+        self.assertTrue(str(library) in seen["own"], "the command hasn't the library loaded")
+        self.assertFalse(str(library) in seen["launcher"], "the launcher has the library loaded")
+        self.assertNotIn("IN_OWN_FOLDERS_PRELOAD", environment)
+        home = Path(environment["HOME"])
+        self.assertEqual(home.parent, self.place)
+        for name in ("XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
+                     "MESA_SHADER_CACHE_DIR"):
+            self.assertEqual(Path(environment[name]).parent, home, name)
+        self.assertNotIn("MESA_SHADER_CACHE_DISABLE", environment)
+        self.assertNotIn("MESA_GLSL_CACHE_DISABLE", environment)
+
+
+if __name__ == "__main__":
+    unittest.main()
