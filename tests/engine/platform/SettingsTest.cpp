@@ -192,6 +192,9 @@ const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
 const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 const auto groupWrites = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                          fs::perms::group_write | fs::perms::others_read;
+// A folder that its owner alone may write in, and everyone may look in.
+const auto lookIn = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                    fs::perms::others_read | fs::perms::others_exec;
 
 /// Whom a process of these tests is. Root may be any user in any groups, whether or not the system lists
 /// them; any other user can be only itself.
@@ -567,8 +570,6 @@ TEST_F(SettingsTest, ValuesOfEveryKindAndOddKeysOutliveTheRun)
 TEST_F(SettingsTest, TheFoldersThatASaveMakesAreItsOwnersAlone)
 {
     const Umask ordinary(022);
-    const auto lookIn = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder_.path(), lookIn);
     Settings(folder_.path() / "share/pellowen/settings.xml").storeInt("level", 1);
 
@@ -958,7 +959,7 @@ TEST_F(SettingsTest, ARunAsRootInAUsersFolderTouchesNothingThatTheUserCouldnt)
     const TemporaryFolder rootWrites(TemporaryFolder::Reach::everyone);
     const auto enter = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
     fs::permissions(rootsOwn.path(), enter);
-    fs::permissions(rootWrites.path(), enter | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(rootWrites.path(), lookIn);
     rootsOwn.write("secret", "root's own");
     fs::permissions(rootsOwn.path() / "secret", ownerOnly | fs::perms::group_read);
     giveTo(folder_.path(), user);
@@ -1045,8 +1046,6 @@ TEST_F(SettingsTest, ARunAsRootIsStoppedWhereTheUsersOnItsWayWouldBeAndSaysWhere
     if (!asRoot())
         GTEST_SKIP() << "Only root can be led by a link or a folder of another user's";
     const User user = writer();
-    const auto lookIn = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder_.path(), lookIn);
     // Root's, where everyone may write, with no sticky bit to keep the kernel from following a user's link.
     const fs::path shared = folder_.path() / "shared";
@@ -1139,8 +1138,7 @@ TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarl
     if (!asRoot())
         GTEST_SKIP() << "The reader must be another user than the writer, and only root can make one";
     // As in a home folder: others may look in, and open each draft the moment it appears.
-    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                        fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder_.path(), lookIn);
     const Umask ordinary(022);
     for (const bool locks : {true, false}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
