@@ -147,14 +147,16 @@ struct Found {
 
 /// Whether nobody has written to the file for longer than any save takes. A draft that is being filled is
 /// written to all along, and so is one that its maker is still giving its owners and mode, as it was made a
-/// moment ago.
+/// moment ago. One dated further ahead of the clock than that, as a clock set back leaves it, is not being
+/// filled now either; one dated a little ahead may be, by a machine whose clock runs ahead of this one's and
+/// that shares the folder.
 bool plainlyLeft(const struct stat& status)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const auto untouched = std::chrono::seconds(now.tv_sec - status.st_mtim.tv_sec) +
                            std::chrono::nanoseconds(now.tv_nsec - status.st_mtim.tv_nsec);
-    return untouched > draftLeftAfter;
+    return untouched > draftLeftAfter || untouched < -draftLeftAfter;
 }
 
 /// What a writer learns of a draft that it may open neither way. The permission is asked before anything

@@ -44,14 +44,15 @@ struct Replacing {
 /// ".new", which must be a regular file. It is made its owner's alone, given the file's owners, and then,
 /// before its first byte, the file's mode with the owner's write bit added, whatever the umask; it gets the
 /// exact mode just before it takes the file's place. Where the file's group can't be kept, since the writer
-/// doesn't belong to it, the group of the draft and so of the file gets no more than everyone else.
-/// Processes that save the same file take turns at the draft by locking it; a draft that a writer finds there
-/// on its turn, such as one that a killed writer left, is removed and made anew, never filled. A draft that
-/// the writer can open neither to write nor to read is another writer's turn, until it has been left
-/// untouched for longer than any save takes: then it is a killed writer's, and is removed. Where the file
-/// system can't lock, each process makes a draft of its own instead, named with its process id, and leaves
-/// the shared one alone. Returns false if another process still holds the draft after the wait, or took it
-/// away, having changed nothing, and also where the bytes that took the file's place are not this writer's.
+/// doesn't belong to it, the group of the draft and so of the file gets no more than everyone else. Processes
+/// that save the same file take turns at the draft by locking it; a draft that a writer finds there on its
+/// turn, such as one that a killed writer left, is removed and made anew, never filled. A draft that the
+/// writer can open neither to write nor to read is another writer's turn, until it has been left untouched
+/// for longer than any save takes, or is dated further ahead of the clock than that, as a clock set back
+/// leaves it: then it is a killed writer's, and is removed. Where the file system can't lock, each process
+/// makes a draft of its own instead, named with its process id, and leaves the shared one alone. Returns
+/// false if another process still holds the draft after the wait, or took it away, having changed nothing,
+/// and also where the bytes that took the file's place are not this writer's.
 [[nodiscard]] bool replaceFile(const Way& way, std::string_view bytes, const Replacing& how);
 /// The same along the way to the file, traced for this save alone.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view bytes,

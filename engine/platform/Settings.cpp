@@ -51,8 +51,18 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
             file_.clear();
             return;
         }
+        // Only a file that was read whole and doesn't parse is damaged. One that can't be read, such as
+        // another user's private file, is theirs as it is: set aside, it would be replaced by one that holds
+        // this writer's values alone, and at this writer's mode.
+        std::string text;
         try {
-            values_ = parse(readFile(way.target()));
+            text = readFile(way.target());
+        } catch (const std::runtime_error& error) {
+            leaveAlone(error.what());
+            return;
+        }
+        try {
+            values_ = parse(text);
         } catch (const std::runtime_error& error) {
             setAside(way.target(), error.what());
         }
@@ -158,14 +168,19 @@ void Settings::setAside(const std::filesystem::path& damaged, const char* reason
         aside = damaged.string() + ".damaged-" + std::to_string(copy);
 
     std::filesystem::rename(damaged, aside, error);
-    if (error) {
-        logError("Can't read the settings in %s (%s); the file is left alone and nothing is saved",
-                 quote(file_.string()).c_str(), reason);
-        file_.clear();
-    } else {
+    if (error)
+        leaveAlone(reason);
+    else
         logError("Can't read the settings in %s (%s); the file is kept as %s", quote(file_.string()).c_str(),
                  reason, quote(aside).c_str());
-    }
+}
+
+void Settings::leaveAlone(const char* reason)
+{
+    logError("Can't read the settings in %s (%s); the file is left alone and nothing is saved",
+             quote(file_.string()).c_str(), reason);
+    // For the rest of the run, the values stay in memory.
+    file_.clear();
 }
 
 void Settings::flush(std::chrono::milliseconds wait)

@@ -16,9 +16,11 @@ class Settings {
 public:
     using Values = std::map<std::string, std::string>;
 
-    /// With an empty path the values stay in memory. A damaged file is set aside under another name, and a
-    /// draft that a killed run left beside it is removed. Nothing is read on a way that can't be taken, such
-    /// as one through another user's link: the values stay in memory, and the first save says why.
+    /// With an empty path the values stay in memory. A damaged file, one read whole that doesn't parse, is
+    /// set aside under another name, and a draft that a killed run left beside it is removed. A file that
+    /// can't be read, such as another user's private one, is left alone, as a line says: the values stay in
+    /// memory, and nothing is saved in it. Nothing is read on a way that can't be taken, such as one through
+    /// another user's link: the values stay in memory, and the first save says why.
     explicit Settings(std::filesystem::path file = {});
     /// Tries once more to save the values that are not saved yet.
     ~Settings();
@@ -49,6 +51,8 @@ public:
 
 private:
     void setAside(const std::filesystem::path& damaged, const char* reason);
+    /// Says why the file is neither read nor saved, and keeps the values in memory from then on.
+    void leaveAlone(const char* reason);
     void flush(std::chrono::milliseconds wait);
 
     std::filesystem::path file_;

@@ -11,6 +11,7 @@
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/fsuid.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -90,6 +91,43 @@ bool setFileGroup(gid_t group)
     return static_cast<gid_t>(setfsgid(noId)) == group;
 }
 
+// Whether the process may dump core, as it was before the first of its threads took a user's file rights. The
+// kernel makes the process non-dumpable whenever a thread's file user changes, back to root as well, lest a
+// core written with a user's rights hold root's memory, and never makes it dumpable again by itself.
+std::mutex dumpableGuard;
+int threadsWithRightsTaken = 0;
+int dumpableBefore = 0;
+
+void beforeTakingRights()
+{
+    const std::lock_guard lock(dumpableGuard);
+    if (threadsWithRightsTaken++ == 0)
+        dumpableBefore = prctl(PR_GET_DUMPABLE);
+}
+
+/// Once no thread holds a user's rights any more, the process may dump core again as it could before.
+void afterGivingRightsBack()
+{
+    const std::lock_guard lock(dumpableGuard);
+    // 2, which only the system's setting for set-user-id programs gives, can't be set.
+    if (--threadsWithRightsTaken == 0 && (dumpableBefore == 0 || dumpableBefore == 1))
+        static_cast<void>(prctl(PR_SET_DUMPABLE, dumpableBefore));
+}
+
+/// The first folder on the way to the folder given that may not be entered with the thread's file rights:
+/// where root has taken a user's midway, it may be one that root passed, and the user can't.
+std::filesystem::path firstShut(const std::filesystem::path& folder)
+{
+    std::filesystem::path at = folder.root_path();
+    for (const std::filesystem::path& name : folder.relative_path()) {
+        struct stat status {};
+        if (lstat((at / name).c_str(), &status) != 0 && errno == EACCES)
+            return at;
+        at /= name;
+    }
+    return folder;
+}
+
 std::filesystem::path readLink(const std::filesystem::path& link)
 {
     std::error_code error;
@@ -111,12 +149,14 @@ Way::Rights::~Rights()
     static_cast<void>(setFileUser(root_->user));
     static_cast<void>(setFileGroup(root_->group));
     static_cast<void>(setThreadGroups(root_->groups));
+    afterGivingRightsBack();
 }
 
 void Way::Rights::take(const std::filesystem::path& folder, uid_t owner, gid_t group)
 {
     const Groups groups = groupsOf(owner, group);
     Own own{user_, static_cast<gid_t>(setfsgid(noId)), ownGroups()};
+    beforeTakingRights();
     if (setThreadGroups(groups) && setFileGroup(groups.front()) && setFileUser(owner)) {
         root_ = std::move(own);
         user_ = owner;
@@ -124,6 +164,7 @@ void Way::Rights::take(const std::filesystem::path& folder, uid_t owner, gid_t g
     }
     static_cast<void>(setFileGroup(own.group));
     static_cast<void>(setThreadGroups(own.groups));
+    afterGivingRightsBack();
     throw std::runtime_error(quote(folder.string()) + " is another user's, whose file rights can't be taken");
 }
 
@@ -147,11 +188,18 @@ Way::Way(const std::filesystem::path& file)
         std::filesystem::path next = at / step;
         struct stat status {};
         if (lstat(next.c_str(), &status) != 0) {
-            // The folder that the writer may not enter is named, not what it holds.
-            if (errno == EACCES)
-                failAt(at, lastError());
+            // The folder that the writer may not enter is named, not what it holds: with a user's rights, it
+            // may be one that root passed on the way to the user's folder.
+            if (errno == EACCES) {
+                const std::error_code denied = lastError();
+                failAt(firstShut(at), denied);
+            }
             if (errno != ENOENT)
                 failAt(next, lastError());
+            // The kernel takes a ".." in the folder before it, which must be there: joined to the missing
+            // name by its letters, it would lead past folders never looked at, such as another user's link.
+            if (std::find(ahead.begin(), ahead.end(), "..") != ahead.end())
+                failAt(next, std::make_error_code(std::errc::no_such_file_or_directory));
             // The rest of the way is made by a save.
             for (; !ahead.empty(); ahead.pop_back())
                 next /= ahead.back();

@@ -12,9 +12,10 @@ namespace engine {
 /// that nobody but root and the user whose rights the work is done with can lead it elsewhere. Where root's
 /// way passes a folder of another user's, the rest of the way and the work are done with that user's file
 /// rights, so that root reads, sets aside, replaces and makes nothing there that this user couldn't: the
-/// thread that traced the way holds them for as long as the way lives. Throws std::runtime_error with what
-/// stops the way: a link of another user's, a file where a folder should be, a folder that may not be
-/// entered, too many links.
+/// thread that traced the way holds them for as long as the way lives, and then the process may dump core as
+/// it could before. A ".." is taken as the kernel takes it, in the folder before it. Throws
+/// std::runtime_error with what stops the way: a link of another user's, a file where a folder should be, a
+/// folder that may not be entered, a ".." after a missing name, too many links.
 class Way {
 public:
     explicit Way(const std::filesystem::path& file);

@@ -1,17 +1,25 @@
 // A fresh folder that is removed with all that it holds.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
+#include <sys/stat.h>
 
 class TemporaryFolder {
 public:
-    TemporaryFolder()
+    /// Who must be able to reach the folder: the user who runs the tests, or every user, for a test that acts
+    /// as another.
+    enum class Reach { runner, everyone };
+
+    explicit TemporaryFolder(Reach reach = Reach::runner)
     {
-        std::string pattern = std::filesystem::temp_directory_path() / "pellowen-XXXXXX";
+        const std::filesystem::path in =
+            reach == Reach::everyone ? everyonesTemporaryFolder() : std::filesystem::temp_directory_path();
+        std::string pattern = in / "pellowen-XXXXXX";
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("can't make a temporary folder");
         path_ = pattern;
@@ -31,5 +39,20 @@ public:
     }
 
 private:
+    /// The temporary folder where every user may enter each folder on the way to it; else the one that the
+    /// system shares among all its users, as where root's temporary folder is root's alone.
+    static std::filesystem::path everyonesTemporaryFolder()
+    {
+        const std::filesystem::path own = std::filesystem::canonical(std::filesystem::temp_directory_path());
+        std::filesystem::path at = own.root_path();
+        for (const std::filesystem::path& name : own.relative_path()) {
+            at /= name;
+            struct stat status {};
+            if (stat(at.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0)
+                return P_tmpdir;
+        }
+        return own;
+    }
+
     std::filesystem::path path_;
 };

@@ -13,6 +13,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <random>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -49,6 +51,16 @@ bool modesFixed = false;
 // or with the path of the draft, just before a save renames it.
 std::function<void(const fs::path&)> duringWrite;
 std::function<void(const fs::path&)> beforeRename;
+
+// What root makes a second user, and a group that a writer joins only where it is told to: none of the
+// system's lists needs them.
+constexpr uid_t secondUser = 65533;
+constexpr gid_t secondGroup = 65533;
+// A user whom the system lists, as these tests see it, in the second group besides its own: none of the
+// system's own lists need have a user in two groups.
+constexpr uid_t listedUser = 65532;
+constexpr gid_t listedGroup = 65532;
+constexpr char listedName[] = "pellowen-listed";
 
 template <class Function>
 Function* next(const char* name)
@@ -111,6 +123,44 @@ extern "C" int rename(const char* from, const char* to)
     return rename(from, to);
 }
 
+// The system's lists, with the listed user in them.
+extern "C" int getpwuid_r(uid_t user, passwd* entry, char* buffer, size_t size, passwd** found)
+{
+    if (user != listedUser) {
+        static auto* const getpwuid_r = next<int(uid_t, passwd*, char*, size_t, passwd**)>("getpwuid_r");
+        return getpwuid_r(user, entry, buffer, size, found);
+    }
+    *found = nullptr;
+    if (size < sizeof listedName)
+        return ERANGE;
+    std::memcpy(buffer, listedName, sizeof listedName);
+    char* const none = buffer + sizeof listedName - 1;
+    *entry = {.pw_name = buffer,
+              .pw_passwd = none,
+              .pw_uid = listedUser,
+              .pw_gid = listedGroup,
+              .pw_gecos = none,
+              .pw_dir = none,
+              .pw_shell = none};
+    *found = entry;
+    return 0;
+}
+
+extern "C" int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
+{
+    if (std::strcmp(user, listedName) != 0) {
+        static auto* const getgrouplist = next<int(const char*, gid_t, gid_t*, int*)>("getgrouplist");
+        return getgrouplist(user, group, groups, count);
+    }
+    const gid_t listed[] = {group, secondGroup};
+    const int room = *count;
+    *count = static_cast<int>(std::size(listed));
+    if (room < *count)
+        return -1;
+    std::copy(std::begin(listed), std::end(listed), groups);
+    return *count;
+}
+
 namespace {
 
 /// Sets what a save meets for as long as it lives.
@@ -142,6 +192,9 @@ const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
 const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 const auto groupWrites = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                          fs::perms::group_write | fs::perms::others_read;
+// A folder that its owner alone may write in, and everyone may look in.
+const auto lookIn = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                    fs::perms::others_read | fs::perms::others_exec;
 
 /// Whom a process of these tests is. Root may be any user in any groups, whether or not the system lists
 /// them; any other user can be only itself.
@@ -156,11 +209,6 @@ bool asRoot()
 {
     return geteuid() == 0;
 }
-
-// What root makes a second user, and a group that a writer joins only where it is told to: none of the
-// system's lists needs them.
-constexpr uid_t secondUser = 65533;
-constexpr gid_t secondGroup = 65533;
 
 /// The writer in a test of permissions, whom they bind. Root passes them all, so where the tests run as root,
 /// it is nobody; any other user is bound by them already, and writes as itself.
@@ -204,23 +252,43 @@ void giveTo(const fs::path& path, const User& user)
                                  std::to_string(user.group));
 }
 
+/// Forks a child that runs the body and exits with the status that it gives. Whatever the body does, the
+/// child never comes back into the tests, whose rest it would run: one whose body throws says why on its
+/// standard error, and exits with 1.
+pid_t forkChild(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    if (child == -1)
+        throw std::runtime_error("can't start a child");
+    if (child > 0)
+        return child;
+    int status = 1;
+    try {
+        status = body();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    } catch (...) {
+        std::fputs("the body threw\n", stderr);
+    }
+    // As a file, the standard error is no longer unbuffered.
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 /// A child process that runs the body as the user once it is let go, with its standard error in the log.
 class Child {
 public:
     Child(const User& user, const fs::path& log, const std::function<bool()>& body)
     {
         int go[2];
-        if (pipe(go) != 0 || (pid_ = fork()) == -1)
+        if (pipe(go) != 0)
             throw std::runtime_error("can't start a child");
-        if (pid_ == 0) {
+        pid_ = forkChild([&] {
             close(go[1]);
             char byte = 0;
             std::freopen(log.c_str(), "w", stderr);
-            const bool done = read(go[0], &byte, 1) == 1 && become(user) && body();
-            // As a file, the standard error is no longer unbuffered.
-            std::fflush(stderr);
-            std::_Exit(done ? 0 : 1);
-        }
+            return read(go[0], &byte, 1) == 1 && become(user) && body() ? 0 : 1;
+        });
         close(go[0]);
         go_ = go[1];
     }
@@ -286,12 +354,13 @@ int linesIn(const std::string& log)
     return static_cast<int>(std::count(log.begin(), log.end(), '\n'));
 }
 
-/// Gives the file the modification time of one that nobody has touched for a minute.
-void makeOld(const fs::path& file)
+/// Gives the file the modification time of one that nobody has touched for the seconds given, a minute
+/// unless told; ahead of the clock where they are fewer than none, as a clock set back leaves a file.
+void makeOld(const fs::path& file, int secondsAgo = 60)
 {
     timespec old{};
     clock_gettime(CLOCK_REALTIME, &old);
-    old.tv_sec -= 60;
+    old.tv_sec -= secondsAgo;
     const timespec times[] = {old, old};
     if (utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
         throw std::runtime_error("can't make " + file.string() + " old");
@@ -385,26 +454,20 @@ protected:
 
         std::vector<pid_t> writers;
         for (const std::string& name : names) {
-            const pid_t writer = fork();
-            ASSERT_NE(writer, -1);
-            if (writer == 0) {
+            writers.push_back(forkChild([&] {
                 locksFail = name == "unlocked";
                 // A failed save says so on the standard error.
                 std::freopen((logs.path() / name).c_str(), "w", stderr);
                 if (sharing) {
                     umask(sharing->umask);
                     if (!become(sharing->users[writers.size() % sharing->users.size()]))
-                        std::_Exit(1);
+                        return 1;
                 }
-                {
-                    Settings settings(file_);
-                    for (int count = 1; count <= stores; ++count)
-                        settings.storeString(name, std::string(count % 200, 'y'));
-                }
-                std::fflush(stderr);
-                std::_Exit(0);
-            }
-            writers.push_back(writer);
+                Settings settings(file_);
+                for (int count = 1; count <= stores; ++count)
+                    settings.storeString(name, std::string(count % 200, 'y'));
+                return 0;
+            }));
         }
         int wholeReads = 0;
         int reads = 0;
@@ -474,7 +537,8 @@ protected:
         EXPECT_EQ(saved.group, end.group);
     }
 
-    TemporaryFolder folder_;
+    // Where the other users that a test acts as can reach it.
+    TemporaryFolder folder_{TemporaryFolder::Reach::everyone};
     fs::path file_ = folder_.path() / "settings.xml";
     fs::path draft_ = folder_.path() / "settings.xml.new";
 };
@@ -506,8 +570,6 @@ TEST_F(SettingsTest, ValuesOfEveryKindAndOddKeysOutliveTheRun)
 TEST_F(SettingsTest, TheFoldersThatASaveMakesAreItsOwnersAlone)
 {
     const Umask ordinary(022);
-    const auto lookIn = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec;
     fs::permissions(folder_.path(), lookIn);
     Settings(folder_.path() / "share/pellowen/settings.xml").storeInt("level", 1);
 
@@ -655,6 +717,60 @@ TEST_F(SettingsTest, AFolderThatStopsASaveIsToldWithItsReason)
     fs::permissions(folder_.path(), fs::perms::owner_all);
 }
 
+TEST_F(SettingsTest, AFileThatItsWriterMayNotReadIsLeftAsItIsAndNothingIsSavedOverIt)
+{
+    // Everyone may write in the folder, and so set aside any file in it.
+    fs::permissions(folder_.path(), fs::perms::all);
+    const std::string values = R"(<settings><entry key="level" value="7"/></settings>)";
+    struct Case {
+        const char* file;
+        User owner;
+        fs::perms mode;
+    };
+    std::vector<Case> cases = {
+        {"its writer's own, which it may only write", writer(), fs::perms::owner_write}};
+    if (asRoot())
+        cases.push_back({"another user's private one", {secondUser, secondGroup}, ownerOnly});
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+    for (const auto& [file, owner, mode] : cases) {
+        folder_.write("settings.xml", values);
+        giveTo(file_, owner);
+        fs::permissions(file_, mode);
+
+        EXPECT_TRUE(as(writer(), log, [&] {
+            Settings settings(file_);
+            settings.storeInt("level", 8);
+            settings.advance(1);
+            settings.storeInt("level", 9);
+            return settings.getInt("level") == 9;
+        })) << file;
+
+        const std::string lines = readFile(log);
+        EXPECT_THAT(lines, HasSubstr("in " + quote(file_.string()) + " (Permission denied)")) << file;
+        EXPECT_EQ(linesIn(lines), 1) << file << lines;
+        EXPECT_THAT(draftsIn(folder_), IsEmpty()) << file;
+        const Ownership kept = *ownershipOf(file_);
+        EXPECT_EQ(kept.user, owner.id) << file;
+        EXPECT_EQ(kept.group, owner.group) << file;
+        EXPECT_EQ(kept.mode, mode) << file;
+
+        // Its owner's next game, which may read it, keeps its values and its mode.
+        fs::permissions(file_, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(readFile(file_), values) << file;
+        EXPECT_TRUE(as(owner, log, [&] {
+            Settings settings(file_);
+            settings.storeInt("sound", 1);
+            return settings.getInt("level") == 7;
+        })) << file;
+        EXPECT_EQ(readFile(log), "") << file;
+        EXPECT_EQ(Settings::parse(readFile(file_)), (Settings::Values{{"level", "7"}, {"sound", "1"}}))
+            << file;
+        EXPECT_EQ(ownershipOf(file_)->mode, mode | fs::perms::owner_read) << file;
+        EXPECT_EQ(ownershipOf(file_)->user, owner.id) << file;
+    }
+}
+
 TEST_F(SettingsTest, ADraftThatIsNoFileIsRefusedAndTheGamePlaysOn)
 {
     const fs::path elsewhere = folder_.path() / "elsewhere";
@@ -670,23 +786,15 @@ TEST_F(SettingsTest, ADraftThatIsNoFileIsRefusedAndTheGamePlaysOn)
         if (type == fs::file_type::symlink)
             fs::create_symlink(elsewhere, draft_);
 
-        const pid_t game = fork();
-        ASSERT_NE(game, -1);
-        if (game == 0) {
+        const pid_t game = forkChild([&] {
             std::freopen(log.c_str(), "w", stderr);
             // Opening a pipe that nobody reads could wait for ever.
             alarm(10);
-            bool played = false;
-            {
-                Settings settings(file_);
-                settings.storeInt("level", 1);
-                settings.storeInt("level", 2);
-                played = settings.getInt("level") == 2;
-            }
-            // As a file, the standard error is no longer unbuffered.
-            std::fflush(stderr);
-            std::_Exit(played ? 0 : 1);
-        }
+            Settings settings(file_);
+            settings.storeInt("level", 1);
+            settings.storeInt("level", 2);
+            return settings.getInt("level") == 2 ? 0 : 1;
+        });
         int status = 0;
         waitpid(game, &status, 0);
         const std::string lines = readFile(log);
@@ -847,11 +955,11 @@ TEST_F(SettingsTest, ARunAsRootInAUsersFolderTouchesNothingThatTheUserCouldnt)
     const User user = writer();
     const User third{secondUser, secondGroup};
     // A folder that only root and its group may enter, and one that only root may write in.
-    const TemporaryFolder rootsOwn;
-    const TemporaryFolder rootWrites;
+    const TemporaryFolder rootsOwn(TemporaryFolder::Reach::everyone);
+    const TemporaryFolder rootWrites(TemporaryFolder::Reach::everyone);
     const auto enter = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
     fs::permissions(rootsOwn.path(), enter);
-    fs::permissions(rootWrites.path(), enter | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(rootWrites.path(), lookIn);
     rootsOwn.write("secret", "root's own");
     fs::permissions(rootsOwn.path() / "secret", ownerOnly | fs::perms::group_read);
     giveTo(folder_.path(), user);
@@ -933,13 +1041,104 @@ TEST_F(SettingsTest, ARunAsRootInAUsersFolderTouchesNothingThatTheUserCouldnt)
     EXPECT_EQ(Settings::parse(readFile(made)).at("level"), "2");
 }
 
+TEST_F(SettingsTest, ARunAsRootIsStoppedWhereTheUsersOnItsWayWouldBeAndSaysWhere)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "Only root can be led by a link or a folder of another user's";
+    const User user = writer();
+    fs::permissions(folder_.path(), lookIn);
+    // Root's, where everyone may write, with no sticky bit to keep the kernel from following a user's link.
+    const fs::path shared = folder_.path() / "shared";
+    const fs::path rootWrites = folder_.path() / "root-writes";
+    const fs::path rootOnly = folder_.path() / "root-only";
+    const fs::path usersOwn = rootOnly / "users-own";
+    for (const fs::path& folder : {shared, rootWrites, rootOnly, usersOwn})
+        fs::create_directory(folder);
+    fs::permissions(shared, fs::perms::all);
+    fs::permissions(rootWrites, lookIn);
+    fs::permissions(rootOnly, fs::perms::owner_all);
+    giveTo(usersOwn, user);
+    fs::create_symlink(rootWrites, shared / "link");
+    giveTo(shared / "link", user);
+    const auto everything = [&] {
+        std::vector<fs::path> all(fs::recursive_directory_iterator(folder_.path()), {});
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const std::vector<fs::path> before = everything();
+
+    const std::string missing = quote((shared / "gone").string()) + ": No such file or directory";
+    // How the line goes on after the path of the settings.
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {shared / "link/settings.xml", quote((shared / "link").string()) + " is another user's link"},
+        // The kernel would find "gone" missing, and so walk no "..".
+        {shared / "gone/../link/settings.xml", missing},
+        {shared / "gone/./../link/settings.xml", missing},
+        {shared / "gone/deeper/../../link/settings.xml", missing},
+        // The user can't enter the folder that root passed on the way to the user's own.
+        {usersOwn / "settings.xml", quote(rootOnly.string()) + ": Permission denied"}};
+    for (const auto& [file, stopped] : cases) {
+        testing::internal::CaptureStderr();
+        {
+            Settings settings(file);
+            settings.storeInt("level", 1);
+            settings.storeInt("level", 2);
+            EXPECT_EQ(settings.getInt("level"), 2) << file;
+        }
+        const std::string lines = testing::internal::GetCapturedStderr();
+
+        EXPECT_THAT(lines, HasSubstr(quote(file.string()) + ": " + stopped)) << file;
+        EXPECT_EQ(linesIn(lines), 1) << file << lines;
+        EXPECT_EQ(everything(), before) << file;
+    }
+}
+
+TEST_F(SettingsTest, ARunAsRootMayDumpCoreAsBeforeOnceItGivesAUsersRightsBack)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "Only root can take the rights of a user";
+    const int dumpableAtStart = prctl(PR_GET_DUMPABLE);
+    giveTo(folder_.path(), writer());
+    for (const int dumpable : {1, 0}) {
+        ASSERT_EQ(prctl(PR_SET_DUMPABLE, dumpable), 0);
+        int whileSaving = -1;
+        duringWrite = [&](const fs::path&) { whileSaving = prctl(PR_GET_DUMPABLE); };
+        Settings(file_).storeInt("level", dumpable + 1);
+
+        // A core written with the user's rights would hold root's memory.
+        EXPECT_EQ(whileSaving, 0) << dumpable;
+        EXPECT_EQ(prctl(PR_GET_DUMPABLE), dumpable) << dumpable;
+    }
+    prctl(PR_SET_DUMPABLE, dumpableAtStart);
+}
+
+TEST_F(SettingsTest, TheFoldersThatRootMakesInAUsersFolderTakeItsGroupWhereTheUserMayGiveIt)
+{
+    if (!asRoot())
+        GTEST_SKIP() << "Only root can make folders in a folder of another user's";
+    const fs::path made = folder_.path() / "share/pellowen/settings.xml";
+    // The group of the user's folder, and the one that the folders made in it have: another of the user's
+    // groups, or the user's own, where the folder's is one that the user doesn't belong to.
+    for (const auto& [group, given] :
+         std::vector<std::pair<gid_t, gid_t>>{{secondGroup, secondGroup}, {0, listedGroup}}) {
+        fs::remove_all(folder_.path() / "share");
+        giveTo(folder_.path(), {listedUser, group});
+        Settings(made).storeInt("level", 1);
+
+        for (const fs::path& folder : {made.parent_path().parent_path(), made.parent_path()}) {
+            const Ownership ownership = *ownershipOf(folder);
+            EXPECT_EQ(ownership.user, listedUser) << folder;
+            EXPECT_EQ(ownership.group, given) << folder;
+        }
+    }
+}
+
 TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarly)
 {
     if (!asRoot())
         GTEST_SKIP() << "The reader must be another user than the writer, and only root can make one";
     // As in a home folder: others may look in, and open each draft the moment it appears.
-    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                        fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder_.path(), lookIn);
     const Umask ordinary(022);
     for (const bool locks : {true, false}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
@@ -951,16 +1150,14 @@ TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarl
         int saved[2];
         ASSERT_EQ(pipe(ready), 0);
         ASSERT_EQ(pipe(saved), 0);
-        const pid_t reader = fork();
-        ASSERT_NE(reader, -1);
-        if (reader == 0) {
+        const pid_t reader = forkChild([&] {
             close(saved[1]);
             const int events = inotify_init1(IN_CLOEXEC);
             // Nobody, as the writer is root.
             if (events < 0 || !become(writer()) ||
                 inotify_add_watch(events, folder_.path().c_str(), IN_CREATE) < 0 ||
                 ::write(ready[1], "", 1) != 1)
-                std::_Exit(255);
+                return 255;
             std::vector<int> held;
             for (pollfd waiting[] = {{events, POLLIN, 0}, {saved[0], POLLIN, 0}};;) {
                 poll(waiting, 2, -1);
@@ -983,8 +1180,8 @@ TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarl
             int read = 0;
             for (const int fd : held)
                 read += readAll(fd).find("UA-") != std::string::npos;
-            std::_Exit(std::min(read, 254));
-        }
+            return std::min(read, 254);
+        });
         close(ready[1]);
         close(saved[0]);
         char byte = 0;
@@ -1038,22 +1235,27 @@ TEST_F(SettingsTest, ADraftThatItsWriterCanOpenNeitherWayIsRemovedOnlyOnceItIsPl
         const char* draft;
         // Or not its own.
         bool writersDraft;
-        // Untouched for longer than any save takes.
-        bool left;
+        // Seconds since it was last written, as its date tells: none where it is still being filled, and
+        // fewer than none where it is dated ahead of the clock.
+        int untouched;
         bool folderLetsItGo;
     };
-    std::vector<Case> cases = {{"of mode 0000", true, true, true},
-                               {"of mode 0000", true, true, false},
+    std::vector<Case> cases = {{"of mode 0000", true, 60, true},
+                               {"of mode 0000", true, 60, false},
                                // Another writer's, still being filled.
-                               {"of mode 0000", true, false, true},
-                               {"a pipe of mode 0000", true, true, true}};
+                               {"of mode 0000", true, 0, true},
+                               // As a clock set back leaves it.
+                               {"of mode 0000", true, -60, true},
+                               {"a pipe of mode 0000", true, 60, true}};
     // As a run as root, killed in its save, may leave it in a user's folder.
     if (asRoot())
-        cases.push_back({"root's, private", false, true, true});
+        cases.push_back({"root's, private", false, 60, true});
     const TemporaryFolder logs;
     const fs::path log = logs.path() / "log";
-    for (const auto& [kind, writersDraft, left, folderLetsItGo] : cases) {
-        const std::string where = std::string(kind) + (left ? ", left" : ", fresh") +
+    for (const auto& [kind, writersDraft, untouched, folderLetsItGo] : cases) {
+        // Not being filled now.
+        const bool left = untouched != 0;
+        const std::string where = std::string(kind) + ", untouched for " + std::to_string(untouched) + " s" +
                                   (folderLetsItGo ? "" : ", in a folder that keeps it");
         const bool pipe = std::string(kind).starts_with("a pipe");
         fs::permissions(folder_.path(), fs::perms::owner_all);
@@ -1068,7 +1270,7 @@ TEST_F(SettingsTest, ADraftThatItsWriterCanOpenNeitherWayIsRemovedOnlyOnceItIsPl
             giveTo(draft_, writer());
         fs::permissions(draft_, writersDraft ? fs::perms::none : ownerOnly);
         if (left)
-            makeOld(draft_);
+            makeOld(draft_, untouched);
         if (!folderLetsItGo)
             fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
 
@@ -1250,16 +1452,14 @@ TEST_F(SettingsTest, AWriterKilledAtAnyMomentLeavesAWholeFileAndAtMostOneDraft)
 
     std::mt19937 random(1);
     for (int round = 0, lastCount = 0; round < 60; ++round) {
-        const pid_t writer = fork();
-        ASSERT_NE(writer, -1);
-        if (writer == 0) {
+        const pid_t writer = forkChild([&]() -> int {
             Settings settings(file_);
             for (;;) {
                 settings.storeInt("count", settings.getInt("count") + 1);
                 if (settings.getInt("count") == lastCount + 1)
                     raise(SIGSTOP);
             }
-        }
+        });
         // Once it has written, so that however slow the machine, the kill falls among its writes.
         waitpid(writer, nullptr, WUNTRACED);
         kill(writer, SIGCONT);
