@@ -384,7 +384,7 @@ std::string readFile(const std::filesystem::path& file)
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error("not a regular file");
     if (static_cast<std::uintmax_t>(status.st_size) > largestFile)
-        throw std::runtime_error("the file is too large");
+        throw FileTooLarge();
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t got = 0;

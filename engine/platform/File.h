@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -14,6 +15,11 @@ namespace engine {
 
 /// Refuses anything but a regular file: a pipe or a device might never end.
 std::string readFile(const std::filesystem::path& file);
+
+/// What readFile throws for a file larger than any that it reads whole.
+struct FileTooLarge : std::runtime_error {
+    FileTooLarge() : std::runtime_error("the file is too large") {}
+};
 
 /// Whose a file is, and who may do what with it.
 struct Ownership {

@@ -51,12 +51,16 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
             file_.clear();
             return;
         }
-        // Only a file that was read whole and doesn't parse is damaged. One that can't be read, such as
-        // another user's private file, is theirs as it is: set aside, it would be replaced by one that holds
-        // this writer's values alone, and at this writer's mode.
+        // Only a file that was read whole and doesn't parse is damaged, and one far too large to be a
+        // settings file, which was always set aside. One that can't be read, such as another user's private
+        // file, is theirs as it is: set aside, it would be replaced by one that holds this writer's values
+        // alone, and at this writer's mode.
         std::string text;
         try {
             text = readFile(way.target());
+        } catch (const FileTooLarge& error) {
+            setAside(way.target(), error.what());
+            return;
         } catch (const std::runtime_error& error) {
             leaveAlone(error.what());
             return;

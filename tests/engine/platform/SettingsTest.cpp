@@ -626,6 +626,23 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptAndTheDefaultsApply)
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
 }
 
+TEST_F(SettingsTest, AFileTooLargeToBeReadWholeIsKeptAsADamagedOne)
+{
+    // Sparse: it takes no room on the disk.
+    folder_.write("settings.xml", "");
+    const std::uintmax_t size = (std::uintmax_t{256} << 20) + 1;
+    fs::resize_file(file_, size);
+
+    testing::internal::CaptureStderr();
+    Settings settings(file_);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("(the file is too large); the file is kept as"));
+    settings.storeInt("level", 5);
+
+    EXPECT_EQ(fs::file_size(file_.string() + ".damaged"), size);
+    EXPECT_EQ(Settings(file_).getInt("level"), 5);
+}
+
 TEST_F(SettingsTest, ADamagedFileBehindALinkIsKeptBesideItAndTheLinkStays)
 {
     fs::create_directory(folder_.path() / "kept");
