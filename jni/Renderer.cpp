@@ -1,6 +1,7 @@
 // The entry points with which a Java renderer hosts the game; see docs/java.md.
 #include "Boundary.h"
 #include "Engine.h"
+#include "Exiting.h"
 #include "GameApp.h"
 #include "JavaSpeaker.h"
 #include "platform/Java.h"
@@ -22,11 +23,14 @@ void showJavaMessageBox(const std::string& title, const std::string& text)
 Host& host = *new Host{.assetFolder = "assets", .speaker = new JavaSpeaker, .messageBox = showJavaMessageBox};
 std::atomic<Engine*> runningEngine = nullptr;
 
-/// Before the first surface there is no engine, and the call is dropped.
+/// Before the first surface there is no engine, and after the frames closed at exit there is no GL: then the
+/// call is dropped.
 template <class Body>
 void withEngine(const char* entry, Body body)
 {
-    if (Engine* running = runningEngine)
+    const FramePass pass;
+    Engine* running = runningEngine;
+    if (pass && running)
         guarded(entry, [&] { body(*running); });
 }
 
@@ -45,12 +49,17 @@ JNIEXPORT void Java_org_kestrox_lib_KestroxRenderer_nativeSetPaths(JNIEnv* env, 
 
 JNIEXPORT void Java_org_kestrox_lib_KestroxRenderer_nativeInit(JNIEnv*, jobject, jint width, jint height)
 {
+    const FramePass pass;
+    if (!pass)
+        return;
     guarded(__func__, [&] {
         if (Engine* running = runningEngine) {
             running->setSurfaceSize(width, height);
             running->contextRecreated();
             return;
         }
+        // The host has made its context, so the driver is loaded.
+        closeFramesAtExit();
         seedRandom(std::random_device()());
         auto first = std::make_unique<Engine>(host);
         first->setSurfaceSize(width, height);
