@@ -2,9 +2,11 @@
 
 import plistlib
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -87,6 +89,35 @@ class BakeTest(unittest.TestCase):
         self.sheet("art/sheet.svg", picture("new.png"))
         self.bake()
         self.assertEqual({file.stem for file in self.out.glob("*.png")}, {"new", "mine", "font"})
+
+    def test_a_build_tool_bakes_again_where_a_source_or_a_file_of_the_pack_changed_and_only_there(self):
+        sources, stamp = self.root / "sources", self.root / "baked"
+        self.sheet("art/a sheet.svg", picture("a.png"))
+        command = [sys.executable, BAKER, sources, self.out, "--cache", self.root / "cache", "--stamp", stamp]
+        (self.root / "build.ninja").write_text(
+            f"rule bake\n  command = {shlex.join(map(str, command)).replace('$', '$$')}\n"
+            f"  depfile = {stamp}.d\n  restat = 1\nbuild {stamp}: bake\n"
+        )
+
+        def ninja(*options):
+            result = subprocess.run(["ninja", *options], cwd=self.root, capture_output=True, text=True, check=False)
+            self.assertEqual(result.returncode, 0, result.stdout)
+            return result.stdout
+
+        for case, change, due in [
+            ("nothing changed", lambda: None, False),
+            ("a source changed", lambda: (sources / "art" / "a sheet.svg").touch(), True),
+            ("a source in a new folder", lambda: self.sheet("art/new/sheet.svg"), True),
+            ("a new source beside the folders", lambda: self.source("names.txt", ""), True),
+            ("a file of the pack went missing", lambda: (self.out / "a.png").unlink(), True),
+            ("a file of one's own in the pack", lambda: (self.out / "mine.png").touch(), False),
+        ]:
+            with self.subTest(case):
+                ninja()
+                time.sleep(0.02)  # File times come from a clock that ticks every few milliseconds.
+                change()
+                self.assertEqual("no work to do" not in ninja("-n"), due)
+        self.assertRegex(Path(f"{stamp}.d").read_text(), r"/usr/share/fonts/\S+\.otf ")
 
     def test_a_faulty_source_fails_every_time_and_is_named(self):
         self.sheet("art/first.svg", picture("taken.png"))

@@ -4,6 +4,7 @@
 import argparse
 import hashlib
 import os
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
@@ -55,17 +56,31 @@ def explain(error: BaseException) -> str:
     return f"{error}\n{said or ''}".strip()
 
 
-def bake(sources: Path, out: Path, cache_folder: Path) -> None:
+def bake(sources: Path, out: Path, cache_folder: Path) -> tuple[set[Path], list[Path]]:
+    """Returns the files that making the plan opened, outside the sources too (a typeface, a recording), and
+    those of the pack."""
     if not sources.is_dir():
         raise BakeError(f"{sources} is not a folder")
+    opened = set()
+    planning = True
+
+    def note(event: str, arguments: tuple) -> None:
+        if planning and event == "open" and isinstance(arguments[0], str | bytes):
+            opened.add(Path(os.path.abspath(os.fsdecode(arguments[0]))))
+
+    # A job's key holds all the content that decides its outputs, so what the plan opens is all that the pack
+    # is made from. The hook stays for the life of the process, but only the plan is watched.
+    sys.addaudithook(note)
     jobs = plan(sources)
+    planning = False
     pack = Pack(out)
     due = {
         digest: job
         for digest, job in jobs.items()
         if not all(pack.holds(name, digest) for name in job.outputs)
     }
-    pack.prepare({name: digest for digest, job in jobs.items() for name in job.outputs})
+    wanted = {name: digest for digest, job in jobs.items() for name in job.outputs}
+    pack.prepare(wanted)
 
     def run(digest: str, job: Job) -> None:
         entry = cache.fetch(cache_folder, digest, job)
@@ -85,6 +100,26 @@ def bake(sources: Path, out: Path, cache_folder: Path) -> None:
         pool.shutdown(cancel_futures=True)
     if failures:
         raise BakeError("\nbake: ".join(sorted(failures)))
+    return opened, [out.absolute() / name for name in wanted]
+
+
+def depfile_word(path: Path) -> str:
+    return re.sub(r"([ #])", r"\\\1", str(path)).replace("$", "$$")
+
+
+def mark_done(stamp: Path, sources: Path, opened: set[Path], baked: list[Path]) -> None:
+    """Touches the stamp, after writing beside it a depfile of all that the pack was made from, so that a build
+    tool runs the bake again only where one of these has changed since: a file or folder of the sources, the
+    bake's own code, a file that the plan opened or its folder (where a package replaces it), or a file of the
+    pack (where it went missing)."""
+    made_from = {*opened, *(file.parent for file in opened), *baked}
+    code = Path(__file__).resolve().parent
+    made_from.update([code, *code.glob("*.py")])
+    for folder, _, files in os.walk(sources.absolute()):
+        made_from.update([Path(folder), *(Path(folder, file) for file in files)])
+    words = " \\\n  ".join(depfile_word(path) for path in sorted(made_from))
+    Path(f"{stamp}.d").write_text(f"{depfile_word(stamp.absolute())}: \\\n  {words}\n")
+    stamp.touch()
 
 
 def main() -> None:
@@ -98,9 +133,16 @@ def main() -> None:
         or Path(__file__).resolve().parents[2] / "build" / "bake-cache",
         help="where finished work is kept (default: $PELLOWEN_BAKE_CACHE, else build/bake-cache)",
     )
+    parser.add_argument(
+        "--stamp",
+        type=Path,
+        help="a file to touch once the pack is whole, with a depfile beside it, STAMP.d, for a build tool",
+    )
     arguments = parser.parse_args()
     try:
-        bake(arguments.sources, arguments.out, arguments.cache.absolute())
+        opened, baked = bake(arguments.sources, arguments.out, arguments.cache.absolute())
+        if arguments.stamp:
+            mark_done(arguments.stamp, arguments.sources, opened, baked)
     except (BakeError, OSError) as error:
         sys.exit(f"bake: {error}")
 
