@@ -117,7 +117,7 @@ class BakeTest(unittest.TestCase):
                 time.sleep(0.02)  # File times come from a clock that ticks every few milliseconds.
                 change()
                 self.assertEqual("no work to do" not in ninja("-n"), due)
-        self.assertRegex(Path(f"{stamp}.d").read_text(), r"/usr/share/fonts/\S+\.otf ")
+        self.assertRegex(Path(f"{stamp}.d").read_text(), r"/usr/share/fonts/\S+\.otf\s")
 
     def test_a_faulty_source_fails_every_time_and_is_named(self):
         self.sheet("art/first.svg", picture("taken.png"))
