@@ -3,6 +3,7 @@
 #include "platform/Failure.h"
 #include "platform/Quote.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -19,6 +20,9 @@ namespace engine {
 namespace {
 
 constexpr std::uintmax_t largestFile = std::uintmax_t{256} << 20;
+// How many times a file that is to be read whole is read, each time at once, before one whose size changes
+// each time is refused: nothing waits for another program that writes it anew in place.
+constexpr int mostReads = 3;
 // Longer than any save takes: a draft that nobody has touched for this long is plainly left, as stale lock
 // files are told.
 constexpr std::chrono::seconds draftLeftAfter(10);
@@ -360,18 +364,13 @@ void writeAll(int fd, std::string_view bytes)
     }
 }
 
-} // namespace
+struct Read {
+    std::string bytes;
+    // As many bytes as the file's size said, and no more.
+    bool whole;
+};
 
-std::optional<Ownership> ownershipOf(const std::filesystem::path& file)
-{
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0)
-        return std::nullopt;
-    return Ownership{static_cast<std::filesystem::perms>(status.st_mode & 07777), status.st_uid,
-                     status.st_gid};
-}
-
-std::string readFile(const std::filesystem::path& file)
+Read readOnce(const std::filesystem::path& file)
 {
     // Size and bytes from one open file: a writer may put another in its place at any moment. Without
     // O_NONBLOCK, opening a pipe would wait for a writer.
@@ -386,7 +385,9 @@ std::string readFile(const std::filesystem::path& file)
     if (static_cast<std::uintmax_t>(status.st_size) > largestFile)
         throw FileTooLarge();
 
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    // A byte beyond the size tells a file that grew meanwhile, which is no more whole than one cut short.
+    const auto size = static_cast<std::size_t>(status.st_size);
+    std::string bytes(size + 1, '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t read = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
@@ -397,8 +398,31 @@ std::string readFile(const std::filesystem::path& file)
         if (read > 0)
             got += static_cast<std::size_t>(read);
     }
-    bytes.resize(got);
-    return bytes;
+    const bool whole = got == size;
+    bytes.resize(std::min(got, size));
+    return {std::move(bytes), whole};
+}
+
+} // namespace
+
+std::optional<Ownership> ownershipOf(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return Ownership{static_cast<std::filesystem::perms>(status.st_mode & 07777), status.st_uid,
+                     status.st_gid};
+}
+
+std::string readFile(const std::filesystem::path& file, Reading reading)
+{
+    for (int reads = 1;; ++reads) {
+        Read read = readOnce(file);
+        if (read.whole || reading == Reading::asFarAsItGoes)
+            return std::move(read.bytes);
+        if (reads == mostReads)
+            throw FileChangedWhileRead();
+    }
 }
 
 bool replaceFile(const Way& way, std::string_view bytes, const Replacing& how)

@@ -13,12 +13,27 @@
 
 namespace engine {
 
+/// How readFile takes a file that ends before the size that it had when it was opened, or goes on past it, as
+/// one that another program cuts, or writes anew in place, while it is read.
+enum class Reading {
+    /// What was read is given, as it always was, up to that size.
+    asFarAsItGoes,
+    /// It is read again, a few times at most, and then refused with FileChangedWhileRead: a file that is to
+    /// be replaced must have been read whole.
+    whole,
+};
+
 /// Refuses anything but a regular file: a pipe or a device might never end.
-std::string readFile(const std::filesystem::path& file);
+std::string readFile(const std::filesystem::path& file, Reading reading = Reading::asFarAsItGoes);
 
 /// What readFile throws for a file larger than any that it reads whole.
 struct FileTooLarge : std::runtime_error {
     FileTooLarge() : std::runtime_error("the file is too large") {}
+};
+
+/// What readFile throws for a file that is to be read whole, and whose size changed each time it was read.
+struct FileChangedWhileRead : std::runtime_error {
+    FileChangedWhileRead() : std::runtime_error("the file changed size each time it was read") {}
 };
 
 /// Whose a file is, and who may do what with it.

@@ -42,8 +42,13 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
     try {
         const Way way(file_);
         discardDraft(way);
-        std::error_code ignored;
-        const std::filesystem::file_status status = std::filesystem::symlink_status(way.target(), ignored);
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(way.target(), error);
+        // Only ENOENT and ENOTDIR say that nothing is there; a look-up that fails otherwise tells nothing.
+        if (status.type() == std::filesystem::file_type::none) {
+            leaveAlone(error.message().c_str());
+            return;
+        }
         if (!std::filesystem::exists(status))
             return;
         if (!std::filesystem::is_regular_file(status)) {
@@ -52,12 +57,12 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
             return;
         }
         // Only a file that was read whole and doesn't parse is damaged, and one far too large to be a
-        // settings file, which was always set aside. One that can't be read, such as another user's private
-        // file, is theirs as it is: set aside, it would be replaced by one that holds this writer's values
-        // alone, and at this writer's mode.
+        // settings file, which was always set aside. One that can't be read whole, such as another user's
+        // private file or one that another program keeps writing anew, is theirs as it is: set aside, it
+        // would be replaced by one that holds this writer's values alone, and at this writer's mode.
         std::string text;
         try {
-            text = readFile(way.target());
+            text = readFile(way.target(), Reading::whole);
         } catch (const FileTooLarge& error) {
             setAside(way.target(), error.what());
             return;
@@ -70,6 +75,9 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
         } catch (const std::runtime_error& error) {
             setAside(way.target(), error.what());
         }
+    } catch (const LookUpFailed& error) {
+        // What can't be looked up may hide the file, which a save would replace unread.
+        leaveAlone(error.what());
     } catch (const std::runtime_error&) {
         // Nothing on a way that can't be taken is read: the first save says why.
     }

@@ -18,9 +18,10 @@ public:
 
     /// With an empty path the values stay in memory. A damaged file, one read whole that doesn't parse, is
     /// set aside under another name, and a draft that a killed run left beside it is removed. A file that
-    /// can't be read, such as another user's private one, is left alone, as a line says: the values stay in
-    /// memory, and nothing is saved in it. Nothing is read on a way that can't be taken, such as one through
-    /// another user's link: the values stay in memory, and the first save says why.
+    /// can't be read whole, such as another user's private one, or that a look-up on its way fails to tell
+    /// of, as on a failing disk, is left alone, as a line says: the values stay in memory, and nothing is
+    /// saved in it. Nothing is read on a way that can't be taken, such as one through another user's link:
+    /// the values stay in memory, and the first save says why.
     explicit Settings(std::filesystem::path file = {});
     /// Tries once more to save the values that are not saved yet.
     ~Settings();

@@ -128,12 +128,18 @@ std::filesystem::path firstShut(const std::filesystem::path& folder)
     return folder;
 }
 
+/// A look-up that fails tells nothing of what is there, which may be the very file that the work is on.
+[[noreturn]] void lookUpFailedAt(const std::filesystem::path& path, std::error_code error)
+{
+    throw LookUpFailed(quote(path.string()) + ": " + error.message());
+}
+
 std::filesystem::path readLink(const std::filesystem::path& link)
 {
     std::error_code error;
     std::filesystem::path target = std::filesystem::read_symlink(link, error);
     if (error)
-        failAt(link, error);
+        lookUpFailedAt(link, error);
     return target;
 }
 
@@ -194,8 +200,11 @@ Way::Way(const std::filesystem::path& file)
                 const std::error_code denied = lastError();
                 failAt(firstShut(at), denied);
             }
-            if (errno != ENOENT)
+            // A file put where a folder was a moment ago is one where a folder should be, as below.
+            if (errno == ENOTDIR)
                 failAt(next, lastError());
+            if (errno != ENOENT)
+                lookUpFailedAt(next, lastError());
             // The kernel takes a ".." in the folder before it, which must be there: joined to the missing
             // name by its letters, it would lead past folders never looked at, such as another user's link.
             if (std::find(ahead.begin(), ahead.end(), "..") != ahead.end())
@@ -204,6 +213,9 @@ Way::Way(const std::filesystem::path& file)
             for (; !ahead.empty(); ahead.pop_back())
                 next /= ahead.back();
             target_ = next.lexically_normal();
+            // A name followed by a slash is a folder's: the kernel makes no file of it either.
+            if (!target_.has_filename())
+                fail(std::make_error_code(std::errc::is_a_directory));
             const std::filesystem::path made = target_.parent_path().lexically_relative(at);
             std::filesystem::path folder = at;
             for (const std::filesystem::path& name : made) {

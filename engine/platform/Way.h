@@ -3,10 +3,18 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <sys/types.h>
 #include <vector>
 
 namespace engine {
+
+/// What a Way throws where a look-up on it fails, as on a failing disk, for another reason than what it finds
+/// (nothing there, a file where a folder should be, a folder that may not be entered): what lies there can't
+/// be told.
+struct LookUpFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The way to a file, traced for one piece of work on it: every link on it followed, and each checked, so
 /// that nobody but root and the user whose rights the work is done with can lead it elsewhere. Where root's
@@ -15,7 +23,8 @@ namespace engine {
 /// thread that traced the way holds them for as long as the way lives, and then the process may dump core as
 /// it could before. A ".." is taken as the kernel takes it, in the folder before it. Throws
 /// std::runtime_error with what stops the way: a link of another user's, a file where a folder should be, a
-/// folder that may not be entered, a ".." after a missing name, too many links.
+/// folder that may not be entered, a ".." after a missing name, a missing name followed by a slash, which
+/// names a folder, too many links, or a look-up that fails (LookUpFailed).
 class Way {
 public:
     explicit Way(const std::filesystem::path& file);

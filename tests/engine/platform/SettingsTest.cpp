@@ -40,8 +40,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What a save may meet, each set by a test and played in front of the C library's own functions (or of the
-// flock that fails everywhere, where that is preloaded).
+// What a save, or the reading before it, may meet, each set by a test and played in front of the C library's
+// own functions (or of the flock that fails everywhere, where that is preloaded).
 // Nothing locks, as on NFS without its lock daemon; a writer forked with this set meets it while the others
 // lock as ever.
 bool locksFail = false;
@@ -51,6 +51,23 @@ bool modesFixed = false;
 // or with the path of the draft, just before a save renames it.
 std::function<void(const fs::path&)> duringWrite;
 std::function<void(const fs::path&)> beforeRename;
+// A failing disk: of the look-ups of one file, the one after as many as pass fails with EIO, and the disk
+// recovers. The file is told by its device and inode, wherever the path that names it leads.
+struct FailingLookUp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int passing = -1;
+} failingLookUp;
+// Another program that writes one file anew in place, as some editors save, met by as many reads of it as it
+// is let in: just before the read, it has emptied the file, which the read then finds ended early, and writes
+// its bytes in once the read is done; or, quicker, it has written them already, and the read finds the file
+// longer than it was when it was opened.
+struct Rewriting {
+    fs::path file;
+    std::string bytes;
+    int reads = 0;
+    bool quick = false;
+} rewriting;
 
 // What root makes a second user, and a group that a writer joins only where it is told to: none of the
 // system's lists needs them.
@@ -121,6 +138,42 @@ extern "C" int rename(const char* from, const char* to)
         std::exchange(beforeRename, nullptr)(from);
     static auto* const rename = next<int(const char*, const char*)>("rename");
     return rename(from, to);
+}
+
+extern "C" int lstat(const char* file, struct stat* status)
+{
+    static auto* const lstat = next<int(const char*, struct stat*)>("lstat");
+    const int looked = lstat(file, status);
+    if (looked != 0 || failingLookUp.passing < 0 || status->st_dev != failingLookUp.device ||
+        status->st_ino != failingLookUp.inode || failingLookUp.passing-- > 0)
+        return looked;
+    errno = EIO;
+    return -1;
+}
+
+extern "C" ssize_t read(int fd, void* bytes, size_t size)
+{
+    static auto* const read = next<ssize_t(int, void*, size_t)>("read");
+    struct stat held {};
+    struct stat named {};
+    if (rewriting.reads == 0 || fstat(fd, &held) != 0 || stat(rewriting.file.c_str(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return read(fd, bytes, size);
+    --rewriting.reads;
+    const auto writeIn = [] {
+        const int writing = open(rewriting.file.c_str(), O_WRONLY | O_CLOEXEC);
+        static_cast<void>(pwrite(writing, rewriting.bytes.data(), rewriting.bytes.size(), 0));
+        close(writing);
+    };
+    static_cast<void>(truncate(rewriting.file.c_str(), 0));
+    if (rewriting.quick)
+        writeIn();
+    const ssize_t got = read(fd, bytes, size);
+    const int error = errno;
+    if (!rewriting.quick)
+        writeIn();
+    errno = error;
+    return got;
 }
 
 // The system's lists, with the listed user in them.
@@ -678,8 +731,8 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
     // Permissions wouldn't stop root.
     folder_.write("a file", "");
     fs::create_directory(folder_.path() / "a folder");
-    for (const fs::path& file :
-         {folder_.path() / "a file/settings.xml", folder_.path() / "a folder", file_}) {
+    for (const fs::path& file : {folder_.path() / "a file/settings.xml", folder_.path() / "a folder",
+                                 folder_.path() / "new.xml/", file_}) {
         testing::internal::CaptureStderr();
         Settings settings(file);
         // This one becomes a folder while the game runs, and each save fails once its draft is full.
@@ -695,6 +748,10 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
         // What stops it, where that is not the file itself.
         if (file.parent_path().filename() == "a file") {
             EXPECT_THAT(log, HasSubstr(quote(file.parent_path().string()) + ": Not a directory"));
+        }
+        // A name followed by a slash is a folder's, and no file is made there, nor the folder.
+        if (!file.has_filename()) {
+            EXPECT_THAT(log, HasSubstr(quote(file.string()) + ": Is a directory"));
         }
     }
     EXPECT_TRUE(fs::is_directory(folder_.path() / "a folder"));
@@ -785,6 +842,94 @@ TEST_F(SettingsTest, AFileThatItsWriterMayNotReadIsLeftAsItIsAndNothingIsSavedOv
             << file;
         EXPECT_EQ(ownershipOf(file_)->mode, mode | fs::perms::owner_read) << file;
         EXPECT_EQ(ownershipOf(file_)->user, owner.id) << file;
+    }
+}
+
+TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfIsLeftAsItIsAndNothingIsSavedOverIt)
+{
+    const std::string values = R"(<settings><entry key="level" value="7"/></settings>)";
+    fs::create_directory(folder_.path() / "kept");
+    const fs::path file = folder_.path() / "kept/settings.xml";
+    const fs::path link = folder_.path() / "link.xml";
+    fs::create_symlink("kept/settings.xml", link);
+    // What fails to be looked up: at each of the look-ups of it that the start makes, one at a time.
+    const std::vector<std::pair<const char*, fs::path>> cases = {
+        {"the file", file}, {"a folder on its way", file.parent_path()}, {"a link on its way", link}};
+    for (const auto& [what, failing] : cases) {
+        int passing = 0;
+        for (;; ++passing) {
+            folder_.write("kept/settings.xml", values);
+            struct stat status {};
+            ASSERT_EQ(lstat(failing.c_str(), &status), 0) << what;
+            failingLookUp = {status.st_dev, status.st_ino, passing};
+            testing::internal::CaptureStderr();
+            Settings settings(link);
+            const bool failed = failingLookUp.passing < 0;
+            failingLookUp = {};
+            if (!failed) {
+                testing::internal::GetCapturedStderr();
+                break;
+            }
+            const std::string at = what + (", after " + std::to_string(passing)) + " look-ups of it";
+            settings.storeInt("level", 8);
+            settings.advance(1);
+            settings.storeInt("level", 9);
+            const std::string lines = testing::internal::GetCapturedStderr();
+
+            EXPECT_THAT(lines, HasSubstr("in " + quote(link.string()) + " (")) << at;
+            EXPECT_THAT(lines, HasSubstr("Input/output error); the file is left alone and nothing is saved"))
+                << at;
+            EXPECT_EQ(linesIn(lines), 1) << at << lines;
+            EXPECT_EQ(settings.getInt("level"), 9) << at;
+            EXPECT_EQ(readFile(file), values) << at;
+            EXPECT_TRUE(fs::is_symlink(link)) << at;
+            EXPECT_THAT(std::vector(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+                        testing::ElementsAre(file))
+                << at;
+        }
+        EXPECT_GT(passing, 0) << what << " is never looked up";
+    }
+}
+
+TEST_F(SettingsTest, AFileWhoseSizeChangesWhileItIsReadIsReadAgainAndNeverSetAside)
+{
+    const std::string ours = R"(<settings><entry key="level" value="7"/></settings>)";
+    const std::string theirs =
+        R"(<settings><entry key="level" value="8"/><entry key="name" value="Sam"/></settings>)";
+    struct Case {
+        const char* rewritten;
+        int reads;
+        bool quick;
+        // Whether a read finds it whole in the end.
+        bool whole;
+    };
+    const std::vector<Case> cases = {{"emptied, once", 1, false, true},
+                                     {"emptied, at every read", INT_MAX, false, false},
+                                     {"written longer, once", 1, true, true}};
+    for (const auto& [rewritten, reads, quick, whole] : cases) {
+        folder_.write("settings.xml", ours);
+        rewriting = {file_, theirs, reads, quick};
+        testing::internal::CaptureStderr();
+        Settings settings(file_);
+        rewriting = {};
+        settings.storeInt("sound", 1);
+        const std::string lines = testing::internal::GetCapturedStderr();
+
+        if (whole) {
+            EXPECT_EQ(lines, "") << rewritten;
+            EXPECT_EQ(Settings::parse(readFile(file_)),
+                      (Settings::Values{{"level", "8"}, {"name", "Sam"}, {"sound", "1"}}))
+                << rewritten;
+        } else {
+            EXPECT_THAT(lines,
+                        HasSubstr("in " + quote(file_.string()) +
+                                  " (the file changed size each time it was read); the file is left alone"))
+                << rewritten;
+            EXPECT_EQ(linesIn(lines), 1) << rewritten << lines;
+            EXPECT_EQ(readFile(file_), theirs) << rewritten;
+        }
+        // Nothing is set aside.
+        EXPECT_THAT(draftsIn(folder_), IsEmpty()) << rewritten;
     }
 }
 
