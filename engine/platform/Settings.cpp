@@ -79,7 +79,9 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file))
         // What can't be looked up may hide the file, which a save would replace unread.
         leaveAlone(error.what());
     } catch (const std::runtime_error&) {
-        // Nothing on a way that can't be taken is read: the first save says why.
+        // Nothing on a way that can't be taken is read: the first save says why. Should the way open later
+        // in the run, a file found there then was never read, and is left alone.
+        unread_ = true;
     }
 }
 
@@ -199,7 +201,18 @@ void Settings::flush(std::chrono::milliseconds wait)
 {
     try {
         sinceTried_ = 0;
-        othersTurn_ = !replaceFile(Way(file_), toXml(values_),
+        const Way way(file_);
+        if (unread_) {
+            std::error_code error;
+            if (std::filesystem::symlink_status(way.target(), error).type() !=
+                std::filesystem::file_type::not_found) {
+                unsaved_ = othersTurn_ = false;
+                leaveAlone("the way to it was shut when the game started");
+                return;
+            }
+            unread_ = false;
+        }
+        othersTurn_ = !replaceFile(way, toXml(values_),
                                    {.wait = wait, .makeFolders = true, .newOwnership = newOwnership_});
         unsaved_ = othersTurn_;
         if (othersTurn_ && !std::exchange(othersTurnReported_, true))

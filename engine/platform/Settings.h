@@ -21,7 +21,8 @@ public:
     /// can't be read whole, such as another user's private one, or that a look-up on its way fails to tell
     /// of, as on a failing disk, is left alone, as a line says: the values stay in memory, and nothing is
     /// saved in it. Nothing is read on a way that can't be taken, such as one through another user's link:
-    /// the values stay in memory, and the first save says why.
+    /// the values stay in memory, and the first save says why; a file found there once the way opens is
+    /// left alone, since it was never read.
     explicit Settings(std::filesystem::path file = {});
     /// Tries once more to save the values that are not saved yet.
     ~Settings();
@@ -66,6 +67,8 @@ private:
     bool writeFailureReported_ = false;
     // Game seconds since the last save was tried.
     double sinceTried_ = 0;
+    // The way to the file couldn't be taken at the start, so nothing that lay at its end was read.
+    bool unread_ = false;
     // The mode and owners of the damaged file that was set aside, for the file that the next save makes.
     std::optional<Ownership> newOwnership_;
 };

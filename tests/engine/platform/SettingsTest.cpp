@@ -891,6 +891,78 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfIsLeftAsItIsAndNothingIsSavedO
     }
 }
 
+TEST_F(SettingsTest, AFileOnAWayThatWasShutAtTheStartIsNeverSavedOverOnceItOpens)
+{
+    giveTo(folder_.path(), writer());
+    const std::string values = R"(<settings><entry key="level" value="7"/></settings>)";
+    const fs::path shut = folder_.path() / "shut";
+    const fs::path file = shut / "settings.xml";
+    // How the way is shut at the start, and how it opens during the run on the file that was there all along
+    // or, in the last case, on none.
+    struct Case {
+        const char* what;
+        std::function<void()> shutIt;
+        std::function<void()> openIt;
+        bool fileThere;
+    };
+    const std::vector<Case> cases = {{"a folder that may not be entered",
+                                      [&] { fs::permissions(shut, fs::perms::none); },
+                                      [&] { fs::permissions(shut, fs::perms::owner_all); }, true},
+                                     {"a file where the folder should be",
+                                      [&] {
+                                          fs::rename(shut, folder_.path() / "away");
+                                          folder_.write("shut", "");
+                                          giveTo(shut, writer());
+                                      },
+                                      [&] {
+                                          fs::remove(shut);
+                                          fs::rename(folder_.path() / "away", shut);
+                                      },
+                                      true},
+                                     {"a folder that may not be entered, with no file in it",
+                                      [&] { fs::permissions(shut, fs::perms::none); },
+                                      [&] { fs::permissions(shut, fs::perms::owner_all); }, false}};
+    const TemporaryFolder logs;
+    const fs::path log = logs.path() / "log";
+    for (const auto& [what, shutIt, openIt, fileThere] : cases) {
+        fs::create_directory(shut);
+        if (fileThere)
+            folder_.write("shut/settings.xml", values);
+        giveTo(shut, writer());
+        if (fileThere)
+            giveTo(file, writer());
+        shutIt();
+
+        EXPECT_TRUE(as(writer(), log, [&] {
+            Settings settings(file);
+            settings.storeInt("level", 8);
+            openIt();
+            settings.storeInt("level", 9);
+            settings.storeInt("sound", 1);
+            return settings.getInt("level") == 9;
+        })) << what;
+
+        const std::string lines = readFile(log);
+        if (fileThere) {
+            EXPECT_THAT(lines, HasSubstr("Can't save the settings in " + quote(file.string()))) << what;
+            EXPECT_THAT(lines, HasSubstr("Can't read the settings in " + quote(file.string()) +
+                                         " (the way to it was shut when the game started); the file is left "
+                                         "alone and nothing is saved"))
+                << what;
+            EXPECT_EQ(linesIn(lines), 2) << what << lines;
+            EXPECT_EQ(readFile(file), values) << what;
+        } else {
+            EXPECT_EQ(linesIn(lines), 1) << what << lines;
+            EXPECT_EQ(Settings::parse(readFile(file)), (Settings::Values{{"level", "9"}, {"sound", "1"}}))
+                << what;
+        }
+        EXPECT_THAT(std::vector(fs::directory_iterator(shut), fs::directory_iterator()),
+                    testing::ElementsAre(file))
+            << what;
+        fs::remove_all(shut);
+    }
+}
+
 TEST_F(SettingsTest, AFileWhoseSizeChangesWhileItIsReadIsReadAgainAndNeverSetAside)
 {
     const std::string ours = R"(<settings><entry key="level" value="7"/></settings>)";
