@@ -160,7 +160,7 @@ class InOwnFoldersTest(unittest.TestCase):
         home = Path(environment["HOME"])
         self.assertEqual(home.parent, self.place)
         for name in ("XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
-                     "MESA_SHADER_CACHE_DIR"):
+                     "MESA_SHADER_CACHE_DIR", "TMPDIR"):
             self.assertEqual(Path(environment[name]).parent, home, name)
         self.assertNotIn("MESA_SHADER_CACHE_DISABLE", environment)
         self.assertNotIn("MESA_GLSL_CACHE_DISABLE", environment)
