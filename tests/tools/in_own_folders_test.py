@@ -16,11 +16,28 @@ LAUNCHER, LIBRARY = os.path.abspath(sys.argv.pop(1)), os.path.abspath(sys.argv.p
 PASSED_ON = (signal.SIGHUP, signal.SIGINT, signal.SIGTERM)
 
 
-def running(pid):
+def stat(pid):
+    """The fields of the process's status that follow its name, from its state on, or None once it has gone."""
     try:
-        return Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()[0] != "Z"
-    except FileNotFoundError:
-        return False
+        return Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    except (FileNotFoundError, ProcessLookupError):
+        return None
+
+
+def running(pid):
+    fields = stat(pid)
+    return fields is not None and fields[0] != "Z"
+
+
+def kill_as_ctest(pid):
+    """Kills a process as ctest kills a test that outlasts its time: stopped, then each process that descends
+    from it, found by its parent whatever its group or session, killed in the same way, and then itself."""
+    os.kill(pid, signal.SIGSTOP)
+    for child in os.listdir("/proc"):
+        fields = stat(child) if child.isdigit() else None
+        if fields and fields[1] == str(pid):
+            kill_as_ctest(int(child))
+    os.kill(pid, signal.SIGKILL)
 
 
 class InOwnFoldersTest(unittest.TestCase):
@@ -97,8 +114,12 @@ class InOwnFoldersTest(unittest.TestCase):
         self.assertEqual((self.output("out"), self.output("err")), (b"given\n\0", b"to errors"))
 
     def test_passes_on_the_signals_that_end_it_and_is_killed_with_its_command(self):
-        for number in (*PASSED_ON, signal.SIGKILL):
-            with self.subTest(signal.Signals(number).name):
+        endings = [(signal.Signals(number).name, number, lambda pid, number=number: os.kill(pid, number))
+                   for number in (*PASSED_ON, signal.SIGKILL)]
+        # The launcher's keeper of its folder too, where the keeper descends from it.
+        endings.append(("killed with all that it started, as by ctest", signal.SIGKILL, kill_as_ctest))
+        for name, number, end in endings:
+            with self.subTest(name):
                 ready = self.folder / "ready"
                 launcher = self.start("/bin/sh", "-c", f"echo $$ >'{ready}.new'; mv '{ready}.new' '{ready}'; "
                                                        "exec sleep 60")
@@ -107,7 +128,7 @@ class InOwnFoldersTest(unittest.TestCase):
                     time.sleep(0.01)
                 command = int(ready.read_text())
                 ready.unlink()
-                os.kill(launcher, number)
+                end(launcher)
                 status = self.wait(launcher)
                 self.assertTrue(os.WIFSIGNALED(status))
                 self.assertEqual(os.WTERMSIG(status), number)
@@ -139,7 +160,7 @@ class InOwnFoldersTest(unittest.TestCase):
         home = Path(environment["HOME"])
         self.assertEqual(home.parent, self.place)
         for name in ("XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR",
-                     "MESA_SHADER_CACHE_DIR"):
+                     "MESA_SHADER_CACHE_DIR", "TMPDIR"):
             self.assertEqual(Path(environment[name]).parent, home, name)
         self.assertNotIn("MESA_SHADER_CACHE_DISABLE", environment)
         self.assertNotIn("MESA_GLSL_CACHE_DISABLE", environment)

@@ -24,7 +24,7 @@ public final class Scenarios {
         System.loadLibrary("pellowen");
         System.loadLibrary("jni_probe");
         assets = arguments[1];
-        settings = Files.createTempFile("pellowen", ".xml");
+        settings = settingsFile();
         settings.toFile().deleteOnExit();
         Files.writeString(settings, "<settings/>");
 
@@ -178,6 +178,18 @@ public final class Scenarios {
         expect((int) 'G', server.accept().getInputStream().read());
         Thread.sleep(500);
         System.exit(0);
+    }
+
+    /**
+     * A new settings file in the user's runtime folder, which goes with the session, and with the test: the tests'
+     * launcher gives each one in the folder that it removes. The JVM's temporary folder is /tmp whatever TMPDIR says,
+     * and a JVM that is killed would leave the file there.
+     */
+    private static Path settingsFile() throws IOException {
+        String runtime = System.getenv("XDG_RUNTIME_DIR");
+        if (runtime != null && runtime.startsWith("/") && Files.isDirectory(Path.of(runtime)))
+            return Files.createTempFile(Path.of(runtime), "pellowen", ".xml");
+        return Files.createTempFile("pellowen", ".xml");
     }
 
     private static void start() {
