@@ -6,7 +6,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <algorithm>
-#include <chrono>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdarg>
@@ -48,6 +48,8 @@ bool modesFixed = false;
 // or with the path of the draft, just before a save renames it.
 std::function<void(const fs::path&)> duringWrite;
 std::function<void(const fs::path&)> beforeRename;
+// Each pause that a thread of the process makes, as a save does while it waits for another's turn.
+std::atomic<int> pauses = 0;
 // A watcher that stops the writer at a moment that a test must see, told the path of each file that an open
 // has just made, or that a write has just put bytes in.
 std::function<void(const fs::path&)> afterMaking;
@@ -123,6 +125,13 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t size)
     if (afterWrite && written > 0)
         afterWrite(pathOf(fd));
     return written;
+}
+
+extern "C" int nanosleep(const timespec* duration, timespec* left)
+{
+    ++pauses;
+    static auto* const nanosleep = next<int(const timespec*, timespec*)>("nanosleep");
+    return nanosleep(duration, left);
 }
 
 extern "C" int rename(const char* from, const char* to)
@@ -1560,12 +1569,14 @@ TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHolding
         Settings settings(file_);
         {
             const OthersTurn othersTurn(draft_);
-            const auto start = std::chrono::steady_clock::now();
-            for (int count = 1; count <= 100; ++count) {
+            // The first waits a moment for its turn; none after it waits at all.
+            const int pausesBefore = pauses;
+            settings.storeInt("count", 1);
+            const int pausesOfTheFirst = pauses - pausesBefore;
+            for (int count = 2; count <= 100; ++count)
                 settings.storeInt("count", count);
-                // Far more than these saves take, and less than the wait of a single one that waits its turn.
-                ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << count;
-            }
+            EXPECT_GT(pausesOfTheFirst, 0);
+            EXPECT_EQ(pauses - pausesBefore, pausesOfTheFirst);
             EXPECT_EQ(savedCount(), "0");
         }
         // The next save finds the draft free, even if no value changes.
