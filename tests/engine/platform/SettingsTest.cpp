@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdarg>
@@ -21,15 +20,13 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <grp.h>
-#include <poll.h>
 #include <pwd.h>
 #include <random>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -68,6 +65,12 @@ struct Rewriting {
     int reads = 0;
     bool quick = false;
 } rewriting;
+// Each pause that a thread of the process makes, as a save does while it waits for another's turn.
+std::atomic<int> pauses = 0;
+// A watcher that stops the writer at a moment that a test must see, told the path of each file that an open
+// has just made, or that a write has just put bytes in.
+std::function<void(const fs::path&)> afterMaking;
+std::function<void(const fs::path&)> afterWrite;
 
 // What root makes a second user, and a group that a writer joins only where it is told to: none of the
 // system's lists needs them.
@@ -83,6 +86,12 @@ template <class Function>
 Function* next(const char* name)
 {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+fs::path pathOf(int fd)
+{
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
 }
 
 } // namespace
@@ -117,19 +126,29 @@ extern "C" int open(const char* file, int flags, ...)
         va_end(arguments);
     }
     static auto* const open = next<int(const char*, int, ...)>("open");
-    return open(file, flags, modesFixed && (flags & O_CREAT) != 0 ? 0666 : mode);
+    const int fd = open(file, flags, modesFixed && (flags & O_CREAT) != 0 ? 0666 : mode);
+    if (afterMaking && fd >= 0 && (flags & O_CREAT) != 0)
+        afterMaking(pathOf(fd));
+    return fd;
 }
 
 extern "C" ssize_t write(int fd, const void* bytes, size_t size)
 {
     // Tested first, since the threads of a game write too.
-    if (duringWrite) {
-        const auto meet = std::exchange(duringWrite, nullptr);
-        std::error_code ignored;
-        meet(fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored));
-    }
+    if (duringWrite)
+        std::exchange(duringWrite, nullptr)(pathOf(fd));
     static auto* const write = next<ssize_t(int, const void*, size_t)>("write");
-    return write(fd, bytes, size);
+    const ssize_t written = write(fd, bytes, size);
+    if (afterWrite && written > 0)
+        afterWrite(pathOf(fd));
+    return written;
+}
+
+extern "C" int nanosleep(const timespec* duration, timespec* left)
+{
+    ++pauses;
+    static auto* const nanosleep = next<int(const timespec*, timespec*)>("nanosleep");
+    return nanosleep(duration, left);
 }
 
 extern "C" int rename(const char* from, const char* to)
@@ -419,6 +438,74 @@ void makeOld(const fs::path& file, int secondsAgo = 60)
         throw std::runtime_error("can't make " + file.string() + " old");
 }
 
+/// Where a process that comes to a moment stops until a watcher in another has seen it, so that the moment
+/// comes and is seen however busy the machine. Made before the fork, so that both have its ends.
+class Rendezvous {
+public:
+    Rendezvous()
+    {
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends_) != 0)
+            throw std::runtime_error("can't make a rendezvous");
+    }
+    Rendezvous(const Rendezvous&) = delete;
+    Rendezvous& operator=(const Rendezvous&) = delete;
+    ~Rendezvous()
+    {
+        for (const int end : ends_) {
+            if (end >= 0)
+                close(end);
+        }
+    }
+
+    /// At the moment: tells the watcher, and waits until it has seen it, or is gone.
+    void arrive()
+    {
+        closeEnd(watcher);
+        char byte = 0;
+        if (send(ends_[comer], &byte, 1, MSG_NOSIGNAL) == 1)
+            static_cast<void>(recv(ends_[comer], &byte, 1, 0));
+    }
+    /// Comes to no more moments, so that the watcher stops waiting for them once the others have gone too.
+    void leave() { closeEnd(comer); }
+
+    /// Whether one has come to a moment, without waiting for one.
+    bool arrived()
+    {
+        char byte = 0;
+        return recv(ends_[watcher], &byte, 1, MSG_DONTWAIT) == 1;
+    }
+    /// Waits for the next moment; false once no process that could come to one is left.
+    bool await()
+    {
+        closeEnd(comer);
+        char byte = 0;
+        return recv(ends_[watcher], &byte, 1, 0) == 1;
+    }
+    /// Lets the one that came to the moment go on.
+    void letGoOn()
+    {
+        const char byte = 0;
+        static_cast<void>(send(ends_[watcher], &byte, 1, MSG_NOSIGNAL));
+    }
+
+private:
+    enum End { comer, watcher };
+
+    void closeEnd(End end)
+    {
+        if (ends_[end] >= 0)
+            close(std::exchange(ends_[end], -1));
+    }
+
+    int ends_[2] = {-1, -1};
+};
+
+/// Whether the path is that of a draft beside the settings file in the folder, as a descriptor names it.
+bool isDraftIn(const fs::path& folder, const fs::path& path)
+{
+    return path.parent_path() == folder && path.filename() != "settings.xml";
+}
+
 /// What a watcher saw of the drafts beside a file.
 struct DraftsSeen {
     int filled = 0;
@@ -427,34 +514,63 @@ struct DraftsSeen {
     int moreOpen = 0;
 };
 
-/// Watches the drafts beside the settings file in the folder for as long as the saving runs, which may start
-/// other processes but no thread, and checks each filled one against the file as it was.
-DraftsSeen watchDrafts(const TemporaryFolder& folder, const Ownership& file,
-                       const std::function<void()>& saving)
-{
-    std::atomic<bool> saved = false;
-    DraftsSeen seen;
-    std::thread watcher([&] {
-        // Writers add the owner's write bit while they fill a draft.
-        const mode_t allowed = (static_cast<mode_t>(file.mode) & 0777) | S_IWUSR;
-        while (!saved) {
-            for (const fs::path& draft : draftsIn(folder)) {
-                struct stat status {};
-                if (lstat(draft.c_str(), &status) != 0 || status.st_size == 0)
-                    continue;
-                const mode_t mode = status.st_mode & 0777;
-                const mode_t groupBeyondOthers = (mode >> 3) & 07 & ~mode;
-                ++seen.filled;
-                seen.moreOpen +=
-                    (mode & ~allowed) != 0 || (status.st_gid != file.group && groupBeyondOthers != 0);
-            }
+/// Stops each writer, this process or a child forked while it lives, just after each time it puts bytes in a
+/// draft beside the settings file in the folder, until this process has looked at the drafts there and
+/// checked each filled one against the file as it was: a draft is seen while it is filled, however busy the
+/// machine.
+class DraftWatch {
+public:
+    DraftWatch(const TemporaryFolder& folder, const Ownership& file)
+        : folder_(folder), canonical_(fs::canonical(folder.path())), file_(file), watcher_(getpid())
+    {
+        afterWrite = [this](const fs::path& written) {
+            if (!isDraftIn(canonical_, written))
+                return;
+            if (getpid() == watcher_)
+                look();
+            else
+                filled_.arrive();
+        };
+    }
+    DraftWatch(const DraftWatch&) = delete;
+    DraftWatch& operator=(const DraftWatch&) = delete;
+    ~DraftWatch() { afterWrite = nullptr; }
+
+    /// Looks each time that a child stops, until none is left that could.
+    void watchChildren()
+    {
+        while (filled_.await()) {
+            look();
+            filled_.letGoOn();
         }
-    });
-    saving();
-    saved = true;
-    watcher.join();
-    return seen;
-}
+    }
+
+    const DraftsSeen& seen() const { return seen_; }
+
+private:
+    void look()
+    {
+        // Writers add the owner's write bit while they fill a draft.
+        const mode_t allowed = (static_cast<mode_t>(file_.mode) & 0777) | S_IWUSR;
+        for (const fs::path& draft : draftsIn(folder_)) {
+            struct stat status {};
+            if (lstat(draft.c_str(), &status) != 0 || status.st_size == 0)
+                continue;
+            const mode_t mode = status.st_mode & 0777;
+            const mode_t groupBeyondOthers = (mode >> 3) & 07 & ~mode;
+            ++seen_.filled;
+            seen_.moreOpen +=
+                (mode & ~allowed) != 0 || (status.st_gid != file_.group && groupBeyondOthers != 0);
+        }
+    }
+
+    const TemporaryFolder& folder_;
+    fs::path canonical_;
+    Ownership file_;
+    pid_t watcher_;
+    Rendezvous filled_;
+    DraftsSeen seen_;
+};
 
 /// Holds the lock on a draft as another program saving the file would: flock locks belong to an open file,
 /// not to a process.
@@ -489,8 +605,9 @@ class SettingsTest : public testing::Test {
 protected:
     /// Forks a writer for each name, each storing values of many lengths under its name, so that a file read
     /// while another takes its place shows it. A third one starts meanwhile, again and again, and must
-    /// neither take their drafts from them nor find a file that isn't whole. The writer named "unlocked"
-    /// finds that nothing locks. Where they share it, the file keeps its mode.
+    /// neither take their drafts from them nor find a file that isn't whole: each writer stops once with its
+    /// first draft filled, while one starts. The writer named "unlocked" finds that nothing locks. Where they
+    /// share it, the file keeps its mode.
     void saveSideBySide(const std::vector<std::string>& names, int stores,
                         const std::optional<Sharing>& sharing = {}) const
     {
@@ -504,6 +621,8 @@ protected:
             fs::permissions(file_, sharing->mode);
         }
         const TemporaryFolder logs;
+        const fs::path folder = fs::canonical(folder_.path());
+        Rendezvous filled;
 
         std::vector<pid_t> writers;
         for (const std::string& name : names) {
@@ -516,17 +635,35 @@ protected:
                     if (!become(sharing->users[writers.size() % sharing->users.size()]))
                         return 1;
                 }
+                bool kept = true;
+                bool stopped = false;
+                afterWrite = [&](const fs::path& draft) {
+                    if (stopped || !isDraftIn(folder, draft))
+                        return;
+                    stopped = true;
+                    struct stat before {};
+                    struct stat after {};
+                    kept = lstat(draft.c_str(), &before) == 0;
+                    filled.arrive();
+                    kept = kept && lstat(draft.c_str(), &after) == 0 && after.st_ino == before.st_ino;
+                };
                 Settings settings(file_);
                 for (int count = 1; count <= stores; ++count)
                     settings.storeString(name, std::string(count % 200, 'y'));
-                return 0;
+                return kept ? 0 : 2;
             }));
         }
         int wholeReads = 0;
         int reads = 0;
+        int stopped = 0;
         for (std::size_t done = 0; done < writers.size();) {
+            const bool arrived = filled.arrived();
             wholeReads += Settings(file_).getString("ballast") == ballast;
             ++reads;
+            if (arrived) {
+                ++stopped;
+                filled.letGoOn();
+            }
             int status = 0;
             for (const pid_t writer : writers) {
                 if (waitpid(writer, &status, WNOHANG) == writer) {
@@ -536,6 +673,7 @@ protected:
             }
         }
         EXPECT_EQ(wholeReads, reads);
+        EXPECT_EQ(stopped, static_cast<int>(names.size()));
 
         // A save that finds another's turn too long keeps its values for the next, which is no failure.
         for (const std::string& name : names)
@@ -547,9 +685,6 @@ protected:
         }
     }
 
-    /// Gives the file the ownership that it starts with, and has the writer save large values in it, so that
-    /// each draft is filled for long enough to be seen. None may be more open than the file was, and the file
-    /// must end as it is told.
     /// Empties the folder and leaves in it a settings file, or a damaged one.
     void startWith(bool damaged) const
     {
@@ -561,6 +696,8 @@ protected:
             Settings(file_).storeInt("level", 1);
     }
 
+    /// Gives the file the ownership that it starts with, and has the writer save in it, each draft seen while
+    /// it is filled. None may be more open than the file was, and the file must end as it is told.
     void saveAGroupsFile(const User& user, const Ownership& start, const Ownership& end) const
     {
         Settings(file_).storeInt("level", 1);
@@ -570,19 +707,21 @@ protected:
         const TemporaryFolder logs;
         const fs::path log = logs.path() / "log";
 
+        constexpr int saves = 10;
+        DraftWatch watch(folder_, start);
         Child saver(user, log, [&] {
             Settings settings(file_);
-            for (char round = 'a'; round <= 'j'; ++round)
-                settings.storeString("ballast", std::string(std::size_t{4} << 20, round));
+            for (int save = 1; save <= saves; ++save)
+                settings.storeInt("level", save + 1);
             return true;
         });
-        const DraftsSeen seen = watchDrafts(folder_, start, [&] {
-            saver.letGo();
-            EXPECT_TRUE(saver.succeeded());
-        });
+        saver.letGo();
+        watch.watchChildren();
+        EXPECT_TRUE(saver.succeeded());
 
+        const DraftsSeen& seen = watch.seen();
         EXPECT_EQ(readFile(log), "");
-        EXPECT_GT(seen.filled, 0);
+        EXPECT_GE(seen.filled, saves);
         EXPECT_EQ(seen.moreOpen, 0) << "of " << seen.filled << " seen filled";
         const Ownership saved = *ownershipOf(file_);
         EXPECT_EQ(saved.mode, end.mode);
@@ -1113,19 +1252,22 @@ TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
         startWith(layout != "a private file");
         fs::permissions(file_, ownerOnly);
 
-        // Large values, so that each draft is filled for long enough to be seen.
+        constexpr int saves = 20;
         testing::internal::CaptureStderr();
-        const DraftsSeen seen = watchDrafts(folder_, *ownershipOf(file_), [&] {
+        DraftsSeen seen;
+        {
+            const DraftWatch watch(folder_, *ownershipOf(file_));
             Settings settings(file_);
-            for (char round = 'a'; round <= 't'; ++round)
-                settings.storeString("ballast", std::string(std::size_t{4} << 20, round));
-        });
+            for (int save = 1; save <= saves; ++save)
+                settings.storeInt("level", save + 1);
+            seen = watch.seen();
+        }
         testing::internal::GetCapturedStderr();
 
-        EXPECT_GT(seen.filled, 0) << layout;
+        EXPECT_GE(seen.filled, saves) << layout;
         EXPECT_EQ(seen.moreOpen, 0) << layout << ": of " << seen.filled << " seen filled";
         EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << layout;
-        EXPECT_TRUE(Settings(file_).getString("ballast") == std::string(std::size_t{4} << 20, 't')) << layout;
+        EXPECT_EQ(Settings(file_).getInt("level"), saves + 1) << layout;
     }
 }
 
@@ -1380,35 +1522,20 @@ TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarl
         Settings(file_).storeString("AnalyticsTrackingId", "none yet");
         fs::permissions(file_, ownerOnly);
 
-        int ready[2];
-        int saved[2];
-        ASSERT_EQ(pipe(ready), 0);
-        ASSERT_EQ(pipe(saved), 0);
+        // The writer stops the moment each draft is made, and again once it holds bytes, while the reader
+        // opens every draft there.
+        Rendezvous made;
         const pid_t reader = forkChild([&] {
-            close(saved[1]);
-            const int events = inotify_init1(IN_CLOEXEC);
             // Nobody, as the writer is root.
-            if (events < 0 || !become(writer()) ||
-                inotify_add_watch(events, folder_.path().c_str(), IN_CREATE) < 0 ||
-                ::write(ready[1], "", 1) != 1)
+            if (!become(writer()))
                 return 255;
             std::vector<int> held;
-            for (pollfd waiting[] = {{events, POLLIN, 0}, {saved[0], POLLIN, 0}};;) {
-                poll(waiting, 2, -1);
-                if ((waiting[0].revents & POLLIN) == 0 && waiting[1].revents != 0)
-                    break;
-                if ((waiting[0].revents & POLLIN) == 0)
-                    continue;
-                alignas(inotify_event) char buffer[4096];
-                const ssize_t got = read(events, buffer, sizeof buffer);
-                for (ssize_t at = 0; at < got;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                    if (const int fd =
-                            event->len > 0 ? open((folder_.path() / event->name).c_str(), O_RDONLY) : -1;
-                        fd >= 0)
+            while (made.await()) {
+                for (const fs::path& draft : draftsIn(folder_)) {
+                    if (const int fd = open(draft.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0)
                         held.push_back(fd);
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
                 }
+                made.letGoOn();
             }
             // What each held: a draft, and then perhaps the file that it became.
             int read = 0;
@@ -1416,24 +1543,30 @@ TEST_F(SettingsTest, NoOtherUserReadsAPrivateFileThroughADraftThatTheyOpenedEarl
                 read += readAll(fd).find("UA-") != std::string::npos;
             return std::min(read, 254);
         });
-        close(ready[1]);
-        close(saved[0]);
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-        close(ready[0]);
+        constexpr int saves = 100;
+        int stops = 0;
         {
+            const fs::path folder = fs::canonical(folder_.path());
+            afterMaking = afterWrite = [&](const fs::path& path) {
+                if (isDraftIn(folder, path)) {
+                    ++stops;
+                    made.arrive();
+                }
+            };
             const Meeting nothingLocks(locksFail, !locks);
             Settings settings(file_);
-            for (int save = 1; save <= 1000; ++save)
+            for (int save = 1; save <= saves; ++save)
                 settings.storeString("AnalyticsTrackingId", "UA-" + std::to_string(save));
+            afterMaking = afterWrite = nullptr;
         }
-        close(saved[1]);
+        made.leave();
         int status = 0;
         waitpid(reader, &status, 0);
 
         const char* const where = locks ? "where files lock" : "where nothing locks";
         ASSERT_TRUE(WIFEXITED(status)) << where;
         EXPECT_EQ(WEXITSTATUS(status), 0) << where << ": drafts read";
+        EXPECT_GE(stops, 2 * saves) << where;
         EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << where;
     }
 }
@@ -1653,12 +1786,14 @@ TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHolding
         Settings settings(file_);
         {
             const OthersTurn othersTurn(draft_);
-            const auto start = std::chrono::steady_clock::now();
-            for (int count = 1; count <= 100; ++count) {
+            // The first waits a moment for its turn; none after it waits at all.
+            const int pausesBefore = pauses;
+            settings.storeInt("count", 1);
+            const int pausesOfTheFirst = pauses - pausesBefore;
+            for (int count = 2; count <= 100; ++count)
                 settings.storeInt("count", count);
-                // Far more than these saves take, and less than the wait of a single one that waits its turn.
-                ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << count;
-            }
+            EXPECT_GT(pausesOfTheFirst, 0);
+            EXPECT_EQ(pauses - pausesBefore, pausesOfTheFirst);
             EXPECT_EQ(savedCount(), "0");
         }
         // The next save finds the draft free, even if no value changes.
