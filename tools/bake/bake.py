@@ -103,22 +103,40 @@ def bake(sources: Path, out: Path, cache_folder: Path) -> tuple[set[Path], list[
     return opened, [out.absolute() / name for name in wanted]
 
 
-def depfile_word(path: Path) -> str:
-    return re.sub(r"([ #])", r"\\\1", str(path)).replace("$", "$$")
+# The letters that a build tool's depfile parser reads into a name as they are; it ends a name at any other,
+# and can't be told not to, but for a space, a "#" or a "$", which are escaped.
+READABLE = re.compile(r"[\w+,/.~(){}%=@\[\]!:\\ #$-]|[^\x00-\x7f]")
+
+
+def depfile_word(path: str) -> str | None:
+    """Returns the path as a build tool reads it in a depfile, or None where it can't be read there."""
+    # A backslash before a "$" or a ":", or at the end, would change what it reads, and a ":" at the end.
+    if not all(READABLE.fullmatch(letter) for letter in path) or re.search(r"\\([$:]|$)|:$", path):
+        return None
+    # A space after N backslashes is read from 2N+1 of them, and a "#" after N from N+1.
+    path = re.sub(r"(\\*) ", r"\1\1\\ ", path)
+    return path.replace("#", "\\#").replace("$", "$$")
 
 
 def mark_done(stamp: Path, sources: Path, opened: set[Path], baked: list[Path]) -> None:
     """Touches the stamp, after writing beside it a depfile of all that the pack was made from, so that a build
     tool runs the bake again only where one of these has changed since: a file or folder of the sources, the
     bake's own code, a file that the plan opened or its folder (where a package replaces it), or a file of the
-    pack (where it went missing)."""
+    pack (where it went missing). The stamp is named as it was given, as the build tool names it."""
     made_from = {*opened, *(file.parent for file in opened), *baked}
     code = Path(__file__).resolve().parent
     made_from.update([code, *code.glob("*.py")])
     for folder, _, files in os.walk(sources.absolute()):
         made_from.update([Path(folder), *(Path(folder, file) for file in files)])
-    words = " \\\n  ".join(depfile_word(path) for path in sorted(made_from))
-    Path(f"{stamp}.d").write_text(f"{depfile_word(stamp.absolute())}: \\\n  {words}\n")
+    # A path that can't be read whole, as in a clone whose folder holds a quote or an "&", is named from the
+    # working folder, where the build tool runs the bake. One that can't be read either way, a file whose own
+    # name holds such a letter, is left out: its folder, which is listed, still changes where one comes or goes.
+    named = (depfile_word(str(path)) or depfile_word(os.path.relpath(path)) for path in sorted(made_from))
+    words = " \\\n  ".join(word for word in named if word)
+    target = depfile_word(str(stamp))
+    if target is None:
+        raise BakeError(f"{stamp} can't be named in a depfile; give the stamp another path")
+    Path(f"{stamp}.d").write_text(f"{target}: \\\n  {words}\n")
     stamp.touch()
 
 

@@ -1,0 +1,67 @@
+"""Builds a copy of the clone in a folder whose name holds what a shell, CMake or a build tool would take for
+its own, and refuses one that CMake can't build in."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+CLONE = Path(__file__).resolve().parents[2]
+# The printable letters of ASCII but letters and digits that CMake can build under, the slash left out.
+AWKWARD = "Sam's & Kim's games (old) $5 [a]{b}`c`~!@%^*?=+,:-_."
+REFUSAL = "The path of this clone holds {}, where CMake can't build; clone it in another folder.\n"
+SHEET = """<svg xmlns="http://www.w3.org/2000/svg">
+             <svg data-file="{}" x="0" y="0" width="8" height="4"><rect width="8" height="4" fill="red"/></svg>
+           </svg>"""
+
+
+class ClonePathsTest(unittest.TestCase):
+    def setUp(self):
+        self.place = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # The bake keeps its work in the copy's own build folder.
+        self.environment = {name: value for name, value in os.environ.items() if name != "PELLOWEN_BAKE_CACHE"}
+
+    def copy(self, folder):
+        """A copy of the clone's sources in the folder, and not what it built."""
+        clone = self.place / folder / "pellowen"
+        shutil.copytree(CLONE, clone, ignore=lambda at, names: {".git", "build"} & {*names} if at == str(CLONE) else ())
+        return clone
+
+    def run_in(self, clone, *command):
+        return subprocess.run(command, cwd=clone, env=self.environment, capture_output=True, text=True, check=False)
+
+    def test_a_clone_builds_and_then_has_nothing_to_do_wherever_its_folder_is(self):
+        clone = self.copy(AWKWARD)
+        # A small pack of sources, with a name that the depfile escapes and one that it can't hold.
+        shutil.rmtree(clone / "assets")
+        (clone / "assets" / "art").mkdir(parents=True)
+        for name, picture in [("a sheet\\ #1 $5 (old)", "a.png"), ("Sam's & Kim's", "b.png")]:
+            (clone / "assets" / "art" / f"{name}.svg").write_text(SHEET.format(picture))
+
+        configured = self.run_in(clone, "cmake", "--preset", "release", "--log-level=WARNING")
+        self.assertEqual(configured.returncode, 0, configured.stdout + configured.stderr)
+        # The pack, and an object of the library, whose compiler names the files that it was made from.
+        build = ["cmake", "--build", "--preset", "release", "--target", "assets",
+                 "CMakeFiles/engine.dir/engine/platform/Quote.cpp.o", "--", "-d", "explain"]
+        built = self.run_in(clone, *build)
+        self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
+        self.assertTrue((clone / "build" / "release" / "assets" / "b.png").is_file())
+        again = self.run_in(clone, *build)
+        self.assertIn("no work to do", again.stdout, again.stdout + again.stderr)
+
+    def test_play_and_check_refuse_a_folder_that_cmake_cant_build_in_before_they_begin(self):
+        unpaired = "a '[' or a ']' that isn't paired"
+        for letter, named in [*((letter, f"'{letter}'") for letter in ';"\\#<>|'), ("\t", "a tab"),
+                              ("\n", "a line break"), ("[", unpaired), ("]", unpaired)]:
+            with self.subTest(named):
+                clone = self.copy(f"a{letter}b")
+                for program in ("./play", "./check"):
+                    result = self.run_in(clone, program, "--help")
+                    self.assertEqual((result.returncode, result.stderr), (1, REFUSAL.format(named)))
+                self.assertFalse((clone / "build").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
