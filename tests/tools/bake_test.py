@@ -92,10 +92,11 @@ class BakeTest(unittest.TestCase):
 
     def test_a_build_tool_bakes_again_where_a_source_or_a_file_of_the_pack_changed_and_only_there(self):
         sources, stamp = self.root / "sources", self.root / "baked"
-        # A name that the depfile escapes, and one that it can't hold, which is left out.
+        # A name that the depfile escapes, and one that it can't hold, which it names by a link.
         touched = "art/a sheet\\ #1 $5 (old).svg"
+        unreadable = "art/Sam's & Kim's.svg"
         self.sheet(touched, picture("a.png"))
-        self.sheet("art/Sam's & Kim's.svg", picture("b.png"))
+        self.sheet(unreadable, picture("b.png"))
         command = [sys.executable, BAKER, sources, self.out, "--cache", self.root / "cache", "--stamp", "baked"]
         (self.root / "build.ninja").write_text(
             f"rule bake\n  command = {shlex.join(map(str, command)).replace('$', '$$')}\n"
@@ -110,6 +111,7 @@ class BakeTest(unittest.TestCase):
         for case, change, due in [
             ("nothing changed", lambda: None, False),
             ("a source changed", lambda: (sources / touched).touch(), True),
+            ("a source that the depfile names by a link changed", lambda: (sources / unreadable).touch(), True),
             ("a source in a new folder", lambda: self.sheet("art/new/sheet.svg"), True),
             ("a new source beside the folders", lambda: self.source("names.txt", ""), True),
             ("a file of the pack went missing", lambda: (self.out / "a.png").unlink(), True),

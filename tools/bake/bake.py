@@ -5,6 +5,7 @@ import argparse
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor, as_completed
@@ -128,14 +129,24 @@ def mark_done(stamp: Path, sources: Path, opened: set[Path], baked: list[Path]) 
     made_from.update([code, *code.glob("*.py")])
     for folder, _, files in os.walk(sources.absolute()):
         made_from.update([Path(folder), *(Path(folder, file) for file in files)])
-    # A path that can't be read whole, as in a clone whose folder holds a quote or an "&", is named from the
-    # working folder, where the build tool runs the bake. One that can't be read either way, a file whose own
-    # name holds such a letter, is left out: its folder, which is listed, still changes where one comes or goes.
-    named = (depfile_word(str(path)) or depfile_word(os.path.relpath(path)) for path in sorted(made_from))
-    words = " \\\n  ".join(word for word in named if word)
     target = depfile_word(str(stamp))
     if target is None:
         raise BakeError(f"{stamp} can't be named in a depfile; give the stamp another path")
+    # A path that can't be read whole, as in a clone whose folder holds a quote or an "&", is named from the
+    # working folder, where the build tool runs the bake. One that can't be read either way, a file whose own
+    # name holds such a letter, is named by a link to it beside the stamp, which the tool follows to its date.
+    links = Path(f"{stamp}.sources")
+    shutil.rmtree(links, ignore_errors=True)
+    words = []
+    for path in sorted(made_from):
+        word = depfile_word(str(path)) or depfile_word(os.path.relpath(path))
+        if word is None:
+            links.mkdir(exist_ok=True)
+            link = links / str(len(words))
+            link.symlink_to(path.absolute())
+            word = depfile_word(str(link))
+        words.append(word)
+    words = " \\\n  ".join(words)
     Path(f"{stamp}.d").write_text(f"{target}: \\\n  {words}\n")
     stamp.touch()
 
