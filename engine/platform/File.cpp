@@ -436,6 +436,10 @@ bool replaceFile(const Way& way, std::string_view bytes, const Replacing& how)
     // The file that it replaces, or what a new file is asked to be like; a new file without it keeps the
     // draft's mode, which the umask set, and its writer's owners.
     Like like = ownershipOf(target);
+    // A file that a look-up fails to tell of, as on a failing disk, may be there all the same: made anew, it
+    // would get this writer's owners and a mode that the umask set.
+    if (!like && errno != ENOENT)
+        fail(lastError());
     if (!like)
         like = how.newOwnership;
 

@@ -43,7 +43,7 @@ struct Ownership {
     gid_t group;
 };
 
-/// The ownership of the file at the end of the chain of links, if a file is there.
+/// The ownership of the file at the end of the chain of links, if a file is there; errno says why not.
 std::optional<Ownership> ownershipOf(const std::filesystem::path& file);
 
 /// How a file is replaced.

@@ -159,15 +159,26 @@ extern "C" int rename(const char* from, const char* to)
     return rename(from, to);
 }
 
-extern "C" int lstat(const char* file, struct stat* status)
+/// What a look-up that found the status gives on the failing disk.
+int onFailingDisk(int looked, const struct stat* status)
 {
-    static auto* const lstat = next<int(const char*, struct stat*)>("lstat");
-    const int looked = lstat(file, status);
     if (looked != 0 || failingLookUp.passing < 0 || status->st_dev != failingLookUp.device ||
         status->st_ino != failingLookUp.inode || failingLookUp.passing-- > 0)
         return looked;
     errno = EIO;
     return -1;
+}
+
+extern "C" int lstat(const char* file, struct stat* status)
+{
+    static auto* const lstat = next<int(const char*, struct stat*)>("lstat");
+    return onFailingDisk(lstat(file, status), status);
+}
+
+extern "C" int stat(const char* file, struct stat* status)
+{
+    static auto* const stat = next<int(const char*, struct stat*)>("stat");
+    return onFailingDisk(stat(file, status), status);
 }
 
 extern "C" ssize_t read(int fd, void* bytes, size_t size)
@@ -1028,6 +1039,38 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfIsLeftAsItIsAndNothingIsSavedO
         }
         EXPECT_GT(passing, 0) << what << " is never looked up";
     }
+}
+
+TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfDuringASaveStaysPrivateAndKeepsItsValues)
+{
+    const Umask ordinary(022);
+    const std::string values =
+        R"(<settings><entry key="level" value="7"/><entry key="name" value="Sam"/></settings>)";
+    // Each of the look-ups of the file that a save makes fails in turn, and the disk recovers for the next.
+    int passing = 0;
+    for (;; ++passing) {
+        folder_.write("settings.xml", values);
+        fs::permissions(file_, ownerOnly);
+        struct stat status {};
+        ASSERT_EQ(lstat(file_.c_str(), &status), 0);
+        testing::internal::CaptureStderr();
+        Settings settings(file_);
+        failingLookUp = {status.st_dev, status.st_ino, passing};
+        settings.storeInt("level", 8);
+        const bool failed = failingLookUp.passing < 0;
+        failingLookUp = {};
+        settings.storeInt("level", 9);
+        const std::string lines = testing::internal::GetCapturedStderr();
+        if (!failed)
+            break;
+
+        const std::string at = "after " + std::to_string(passing) + " look-ups of it";
+        EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << at;
+        EXPECT_EQ(Settings::parse(readFile(file_)), (Settings::Values{{"level", "9"}, {"name", "Sam"}}))
+            << at << lines;
+        EXPECT_THAT(draftsIn(folder_), IsEmpty()) << at;
+    }
+    EXPECT_GT(passing, 1) << "the file is hardly looked up";
 }
 
 TEST_F(SettingsTest, AFileOnAWayThatWasShutAtTheStartIsNeverSavedOverOnceItOpens)
