@@ -44,6 +44,8 @@ class InOwnFoldersTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.folder)
+        # As for a temporary folder that every user may reach, where root runs this.
+        self.folder.chmod(0o711)
         # The launcher makes its folder here, and must leave nothing.
         self.place = self.folder / "place"
         self.place.mkdir()
@@ -164,6 +166,20 @@ class InOwnFoldersTest(unittest.TestCase):
             self.assertEqual(Path(environment[name]).parent, home, name)
         self.assertNotIn("MESA_SHADER_CACHE_DISABLE", environment)
         self.assertNotIn("MESA_GLSL_CACHE_DISABLE", environment)
+
+    def test_run_by_root_makes_its_folder_where_every_user_may_reach_it(self):
+        if os.geteuid() != 0:
+            self.skipTest("only root's tests act as other users")
+        shut = self.folder / "root's alone"
+        shut.mkdir(0o700)
+        report = self.folder / "report"
+        look = "import os, sys; open(sys.argv[1], 'w').write(os.environ['HOME'])"
+        status = self.wait(self.start(sys.executable, "-c", look, str(report), environment={"TMPDIR": str(shut)}))
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0, self.output("err"))
+        home = Path(report.read_text())
+        self.assertEqual(home.parent, Path("/tmp"))
+        self.assertFalse(home.exists())
+        self.assertEqual(list(shut.iterdir()), [])
 
 
 if __name__ == "__main__":
