@@ -181,6 +181,12 @@ void Settings::setAside(const std::filesystem::path& damaged, const char* reason
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy)
         aside = damaged.string() + ".damaged-" + std::to_string(copy);
 
+    // A look-up that fails, as on a failing disk, tells neither how private the file is nor whether a copy
+    // set aside earlier is where this one would go, which the rename would replace.
+    if (!newOwnership_ || error) {
+        leaveAlone(reason);
+        return;
+    }
     std::filesystem::rename(damaged, aside, error);
     if (error)
         leaveAlone(reason);

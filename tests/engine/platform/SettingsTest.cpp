@@ -1073,6 +1073,47 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfDuringASaveStaysPrivateAndKeep
     EXPECT_GT(passing, 1) << "the file is hardly looked up";
 }
 
+TEST_F(SettingsTest, ADamagedFileThatALookUpFailsToTellOfIsSetAsideWholeAndPrivateOrLeftAlone)
+{
+    const Umask ordinary(022);
+    const std::string damaged = R"(<settings><entry key="level" value="3"/><ent)";
+    const fs::path earlier = folder_.path() / "settings.xml.damaged";
+    // Each look-up of the damaged file, or of the copy that was set aside before it, fails in turn.
+    for (const fs::path& failing : {file_, earlier}) {
+        int passing = 0;
+        for (;; ++passing) {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+                fs::remove(entry.path());
+            folder_.write("settings.xml", damaged);
+            fs::permissions(file_, ownerOnly);
+            folder_.write("settings.xml.damaged", "set aside before");
+            struct stat status {};
+            ASSERT_EQ(lstat(failing.c_str(), &status), 0);
+            failingLookUp = {status.st_dev, status.st_ino, passing};
+            testing::internal::CaptureStderr();
+            Settings settings(file_);
+            const bool failed = failingLookUp.passing < 0;
+            failingLookUp = {};
+            settings.storeInt("level", 5);
+            const std::string lines = testing::internal::GetCapturedStderr();
+            if (!failed)
+                break;
+
+            const std::string at =
+                failing.filename().string() + ", after " + std::to_string(passing) + " look-ups";
+            EXPECT_EQ(readFile(earlier), "set aside before") << at << lines;
+            const fs::path second = folder_.path() / "settings.xml.damaged-2";
+            if (fs::exists(second)) {
+                EXPECT_EQ(readFile(second), damaged) << at;
+                EXPECT_EQ(fs::status(file_).permissions(), ownerOnly) << at;
+            } else {
+                EXPECT_EQ(readFile(file_), damaged) << at << lines;
+            }
+        }
+        EXPECT_GT(passing, 0) << failing << " is never looked up";
+    }
+}
+
 TEST_F(SettingsTest, AFileOnAWayThatWasShutAtTheStartIsNeverSavedOverOnceItOpens)
 {
     giveTo(folder_.path(), writer());
