@@ -54,7 +54,8 @@ class ClonePathsTest(unittest.TestCase):
     def test_play_and_check_refuse_a_folder_that_cmake_cant_build_in_before_they_begin(self):
         unpaired = "a '[' or a ']' that isn't paired"
         for letter, named in [*((letter, f"'{letter}'") for letter in ';"\\#<>|'), ("\t", "a tab"),
-                              ("\n", "a line break"), ("[", unpaired), ("]", unpaired)]:
+                              ("\n", "a line break"), ("[", unpaired), ("]", unpaired),
+                              *((text, f"'{text}'") for text in ("${", "$ENV{", "$(x)"))]:
             with self.subTest(named):
                 clone = self.copy(f"a{letter}b")
                 for program in ("./play", "./check"):
