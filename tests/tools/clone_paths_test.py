@@ -10,7 +10,7 @@ from pathlib import Path
 
 CLONE = Path(__file__).resolve().parents[2]
 # The printable letters of ASCII but letters and digits that CMake can build under, the slash left out.
-AWKWARD = "Sam's & Kim's games (old) $5 [a]{b}`c`~!@%^*?=+,:-_."
+AWKWARD = "Sam's & Kim's games (old) $5 {b}`c`~!@%^*=+,-_."
 REFUSAL = "The path of this clone holds {}, where CMake can't build; clone it in another folder.\n"
 SHEET = """<svg xmlns="http://www.w3.org/2000/svg">
              <svg data-file="{}" x="0" y="0" width="8" height="4"><rect width="8" height="4" fill="red"/></svg>
@@ -42,9 +42,10 @@ class ClonePathsTest(unittest.TestCase):
 
         configured = self.run_in(clone, "cmake", "--preset", "release", "--log-level=WARNING")
         self.assertEqual(configured.returncode, 0, configured.stdout + configured.stderr)
-        # The pack, and an object of the library, whose compiler names the files that it was made from.
+        # The pack, an object of the library, whose compiler names the files that it was made from, and a
+        # jar that is compiled against another.
         build = ["cmake", "--build", "--preset", "release", "--target", "assets",
-                 "CMakeFiles/engine.dir/engine/platform/Quote.cpp.o", "--", "-d", "explain"]
+                 "CMakeFiles/engine.dir/engine/platform/Quote.cpp.o", "jni_complete", "--", "-d", "explain"]
         built = self.run_in(clone, *build)
         self.assertEqual(built.returncode, 0, built.stdout + built.stderr)
         self.assertTrue((clone / "build" / "release" / "assets" / "b.png").is_file())
@@ -52,9 +53,8 @@ class ClonePathsTest(unittest.TestCase):
         self.assertIn("no work to do", again.stdout, again.stdout + again.stderr)
 
     def test_play_and_check_refuse_a_folder_that_cmake_cant_build_in_before_they_begin(self):
-        unpaired = "a '[' or a ']' that isn't paired"
-        for letter, named in [*((letter, f"'{letter}'") for letter in ';"\\#<>|'), ("\t", "a tab"),
-                              ("\n", "a line break"), ("[", unpaired), ("]", unpaired)]:
+        for letter, named in [*((letter, f"'{letter}'") for letter in [*';"\\#<>|:?[]', "${", "$ENV{", "$(x)"]),
+                              ("\t", "a tab"), ("\n", "a line break")]:
             with self.subTest(named):
                 clone = self.copy(f"a{letter}b")
                 for program in ("./play", "./check"):
