@@ -40,7 +40,7 @@ class BakeTest(unittest.TestCase):
         self.source(name, f'<svg xmlns="http://www.w3.org/2000/svg">{"".join(content)}</svg>')
 
     def bake(self, status=0):
-        command = [sys.executable, BAKER, self.root / "sources", self.out, "--cache", self.root / "cache"]
+        command = [sys.executable, "-B", BAKER, self.root / "sources", self.out, "--cache", self.root / "cache"]
         result = subprocess.run(command, capture_output=True, text=True, check=False)
         self.assertEqual(result.returncode, status, result.stderr)
         return result.stderr
@@ -97,7 +97,7 @@ class BakeTest(unittest.TestCase):
         unreadable = "art/Sam's & Kim's.svg"
         self.sheet(touched, picture("a.png"))
         self.sheet(unreadable, picture("b.png"))
-        command = [sys.executable, BAKER, sources, self.out, "--cache", self.root / "cache", "--stamp", "baked"]
+        command = [sys.executable, "-B", BAKER, sources, self.out, "--cache", self.root / "cache", "--stamp", "baked"]
         (self.root / "build.ninja").write_text(
             f"rule bake\n  command = {shlex.join(map(str, command)).replace('$', '$$')}\n"
             "  depfile = baked.d\n  restat = 1\nbuild baked: bake\n"

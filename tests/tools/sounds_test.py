@@ -53,7 +53,7 @@ class SoundsTest(unittest.TestCase):
             (self.sounds / f"{name}.toml").write_text(text)
 
     def bake(self, status=0):
-        command = [sys.executable, BAKER, self.sounds.parent, self.root / "out", "--cache", self.root / "cache"]
+        command = [sys.executable, "-B", BAKER, self.sounds.parent, self.root / "out", "--cache", self.root / "cache"]
         result = subprocess.run(command, capture_output=True, text=True, check=False)
         self.assertEqual(result.returncode, status, result.stderr)
         return result.stderr
