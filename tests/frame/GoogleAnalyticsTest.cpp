@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 #include "scene/SceneManager.h"
+#include "support/CapturedStderr.h"
 #include "support/Game.h"
 #include "support/Listener.h"
 
@@ -51,17 +52,18 @@ protected:
         }
         setVerboseLog(false);
         EXPECT_TRUE(sender.expired());
-        return testing::internal::GetCapturedStderr();
+        return captured_->take();
     }
 
-    static void captureLog()
+    void captureLog()
     {
         setVerboseLog(true);
-        testing::internal::CaptureStderr();
+        captured_.emplace();
     }
 
     Listener server_;
     std::optional<Game> game_{std::in_place};
+    std::optional<CapturedStderr> captured_;
 };
 
 TEST_F(Analytics, SendsTheExactQueryAndOutlivesItsScreenUntilTheAnswer)

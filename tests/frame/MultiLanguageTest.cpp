@@ -1,6 +1,7 @@
 #include "MultiLanguage.h"
 
 #include "FrameStage.h"
+#include "support/CapturedStderr.h"
 
 using namespace pellowen;
 
@@ -40,11 +41,11 @@ TEST_F(MultiLanguage, GivesEnglishOrNothingWhateverTheLanguage)
 TEST_F(MultiLanguage, ADamagedTableCostsALineForEachKindOfDamageHoweverManyTextsItSpoils)
 {
     assets_.write("MultiLanguage.plist", "<plist><dict></dict></plist>");
-    testing::internal::CaptureStderr();
+    CapturedStderr withoutTexts;
     for (int level = 1; level <= namedLevels; ++level)
         EXPECT_EQ(QuibMultiLanguageString("Animal" + std::to_string(level)), "");
     EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
+        withoutTexts.take(),
         "In the asset \"MultiLanguage.plist\", these keys have no English text: \"Animal1\", \"Animal2\", "
         "\"Animal3\" and 73 more\n");
 
@@ -55,13 +56,13 @@ TEST_F(MultiLanguage, ADamagedTableCostsALineForEachKindOfDamageHoweverManyTexts
     for (int level = 6; level <= namedLevels; ++level)
         rows += row("Animal" + std::to_string(level), 14);
     assets_.write("MultiLanguage.plist", "<plist><dict>" + rows + "</dict></plist>");
-    testing::internal::CaptureStderr();
+    CapturedStderr withDamagedTexts;
     EXPECT_EQ(QuibMultiLanguageString("Animal1"), "Li\x01on");
     EXPECT_EQ(QuibMultiLanguageString("Animal2"), "Ti\xffger");
     EXPECT_EQ(QuibMultiLanguageString("Animal3"), "Bear");
     EXPECT_EQ(QuibMultiLanguageString("Animal4"), "");
     EXPECT_EQ(
-        testing::internal::GetCapturedStderr(),
+        withDamagedTexts.take(),
         "In the asset \"MultiLanguage.plist\", the English text of these keys is not a string: \"Animal4\"\n"
         "In the asset \"MultiLanguage.plist\", the English text of these keys holds control characters or "
         "bytes that are no UTF-8, which can't be shown: \"Animal1\", \"Animal2\", \"Animal5\"\n"

@@ -1,5 +1,6 @@
 #include "particles/ParticleSystem.h"
 #include "scene/Layer.h"
+#include "support/CapturedStderr.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -133,12 +134,12 @@ TEST_F(ParticleSystemTest, ValuesThatAreNoNumbersCostOneLineAndTakeTheirDefaults
     std::size_t files = 0;
     for (const auto& [key, value, fallback] : keyValueAndDefault) {
         const std::string file = "odd" + std::to_string(++files) + ".plist";
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         ParticleSystem& first = addSystem({{key, value}}, file);
         ParticleSystem& again = addSystem({{key, value}}, file);
         wait(0.5);
         EXPECT_GT(count(), 0) << key;
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+        EXPECT_THAT(captured.take(),
                     testing::MatchesRegex("[^\n]*\"" + file + "\"[^\n]*\"" + key + "\" \\(\"" + value +
                                           "\" → " + fallback + "\\)\n"));
         first.removeFromParent();
@@ -148,9 +149,9 @@ TEST_F(ParticleSystemTest, ValuesThatAreNoNumbersCostOneLineAndTakeTheirDefaults
     Keys allBad;
     for (const std::string key : {"angle", "duration", "speed", "startColorRed", "startColorGreen"})
         allBad[key] = "x";
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     addSystem(allBad, "damaged.plist");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+    EXPECT_THAT(captured.take(),
                 testing::MatchesRegex("[^\n]*\"damaged.plist\"[^\n]*: \"duration\" \\(\"x\" → -1\\), "
                                       "\"angle\" \\(\"x\" → 0\\), \"speed\" \\(\"x\" → 0\\) and 2 more\n"));
     EXPECT_THAT(badAssets_, testing::IsEmpty());

@@ -1,5 +1,6 @@
 #include "platform/Assets.h"
 
+#include "support/CapturedStderr.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -36,11 +37,10 @@ TEST_F(AssetsTest, WhatIsNoReadableFileGivesOneLogLineHoweverOftenItIsAskedFor)
 
     const std::vector<std::string> names = {"absent.png", "folder.png", "pipe.png"};
     for (const std::string& name : names) {
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         EXPECT_EQ(readAsset(name), std::nullopt);
         EXPECT_EQ(readAsset(name), std::nullopt);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex("[^\n]*" + name + "\": [^\n]+\n"));
+        EXPECT_THAT(captured.take(), testing::MatchesRegex("[^\n]*" + name + "\": [^\n]+\n"));
     }
     EXPECT_EQ(badAssets_, names);
 }
@@ -48,9 +48,9 @@ TEST_F(AssetsTest, WhatIsNoReadableFileGivesOneLogLineHoweverOftenItIsAskedFor)
 TEST_F(AssetsTest, ANameIsReportedShortAndEscaped)
 {
     const std::string name = "\x1b]0;\xc3(" + std::string(5'000'000, 'z') + ".png";
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     EXPECT_EQ(readAsset(name), std::nullopt);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.take();
     EXPECT_THAT(log, testing::StartsWith(R"(Can't use the asset "\x1B]0;\xC3(zzz)"));
     EXPECT_LT(log.size(), 300u);
     ASSERT_EQ(badAssets_.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/Quote.h"
+#include "support/CapturedStderr.h"
 #include "support/Game.h"
 #include "support/TemporaryFolder.h"
 
@@ -812,9 +813,9 @@ TEST_F(SettingsTest, EachDamagedFileIsKeptAndTheDefaultsApply)
                                               R"(<settings><entry key="level"/></settings>)"};
     for (const std::string& bytes : damaged) {
         folder_.write("settings.xml", bytes);
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         Settings settings(file_);
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(file_.string()));
+        EXPECT_THAT(captured.take(), HasSubstr(file_.string()));
         EXPECT_EQ(settings.getInt("level"), 0);
 
         settings.storeInt("level", 5);
@@ -836,10 +837,9 @@ TEST_F(SettingsTest, AFileTooLargeToBeReadWholeIsKeptAsADamagedOne)
     const std::uintmax_t size = (std::uintmax_t{256} << 20) + 1;
     fs::resize_file(file_, size);
 
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     Settings settings(file_);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("(the file is too large); the file is kept as"));
+    EXPECT_THAT(captured.take(), HasSubstr("(the file is too large); the file is kept as"));
     settings.storeInt("level", 5);
 
     EXPECT_EQ(fs::file_size(file_.string() + ".damaged"), size);
@@ -852,9 +852,9 @@ TEST_F(SettingsTest, ADamagedFileBehindALinkIsKeptBesideItAndTheLinkStays)
     folder_.write("kept/settings.xml", "damaged");
     fs::create_symlink("kept/settings.xml", file_);
 
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     Settings(file_).storeInt("level", 1);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kept/settings.xml.damaged"));
+    EXPECT_THAT(captured.take(), HasSubstr("kept/settings.xml.damaged"));
 
     EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(readFile(folder_.path() / "kept/settings.xml.damaged"), "damaged");
@@ -868,9 +868,9 @@ TEST_F(SettingsTest, ItsLinesQuoteThePathAsTheyQuoteWhatAFileHolds)
     folder_.write(folder + "/settings.xml", "damaged");
     const fs::path file = folder_.path() / folder / "settings.xml";
 
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     const Settings settings(file);
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.take();
     EXPECT_THAT(log, HasSubstr("in " + quote(file.string()) + " ("));
     EXPECT_THAT(log, HasSubstr("kept as " + quote(file.string() + ".damaged")));
     EXPECT_EQ(linesIn(log), 1) << log;
@@ -883,14 +883,14 @@ TEST_F(SettingsTest, AnUnwritablePlaceIsReportedOnceAndValuesStayInMemory)
     fs::create_directory(folder_.path() / "a folder");
     for (const fs::path& file : {folder_.path() / "a file/settings.xml", folder_.path() / "a folder",
                                  folder_.path() / "new.xml/", file_}) {
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         Settings settings(file);
         // This one becomes a folder while the game runs, and each save fails once its draft is full.
         if (file == file_)
             fs::create_directory(file_);
         settings.storeInt("level", 1);
         settings.storeInt("level", 2);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = captured.take();
 
         EXPECT_THAT(log, HasSubstr(file.string()));
         EXPECT_EQ(linesIn(log), 1) << log;
@@ -1012,19 +1012,19 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfIsLeftAsItIsAndNothingIsSavedO
             struct stat status {};
             ASSERT_EQ(lstat(failing.c_str(), &status), 0) << what;
             failingLookUp = {status.st_dev, status.st_ino, passing};
-            testing::internal::CaptureStderr();
+            CapturedStderr captured;
             Settings settings(link);
             const bool failed = failingLookUp.passing < 0;
             failingLookUp = {};
             if (!failed) {
-                testing::internal::GetCapturedStderr();
+                captured.take();
                 break;
             }
             const std::string at = what + (", after " + std::to_string(passing)) + " look-ups of it";
             settings.storeInt("level", 8);
             settings.advance(1);
             settings.storeInt("level", 9);
-            const std::string lines = testing::internal::GetCapturedStderr();
+            const std::string lines = captured.take();
 
             EXPECT_THAT(lines, HasSubstr("in " + quote(link.string()) + " (")) << at;
             EXPECT_THAT(lines, HasSubstr("Input/output error); the file is left alone and nothing is saved"))
@@ -1053,14 +1053,14 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfDuringASaveStaysPrivateAndKeep
         fs::permissions(file_, ownerOnly);
         struct stat status {};
         ASSERT_EQ(lstat(file_.c_str(), &status), 0);
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         Settings settings(file_);
         failingLookUp = {status.st_dev, status.st_ino, passing};
         settings.storeInt("level", 8);
         const bool failed = failingLookUp.passing < 0;
         failingLookUp = {};
         settings.storeInt("level", 9);
-        const std::string lines = testing::internal::GetCapturedStderr();
+        const std::string lines = captured.take();
         if (!failed)
             break;
 
@@ -1204,11 +1204,11 @@ TEST_F(SettingsTest, AFileWhoseSizeChangesWhileItIsReadIsReadAgainAndNeverSetAsi
     for (const auto& [rewritten, reads, quick, whole] : cases) {
         folder_.write("settings.xml", ours);
         rewriting = {file_, theirs, reads, quick};
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         Settings settings(file_);
         rewriting = {};
         settings.storeInt("sound", 1);
-        const std::string lines = testing::internal::GetCapturedStderr();
+        const std::string lines = captured.take();
 
         if (whole) {
             EXPECT_EQ(lines, "") << rewritten;
@@ -1315,10 +1315,10 @@ TEST_F(SettingsTest, AChainOfAsManyLinksAsTheSystemFollowsIsSavedThrough)
         link = next;
         if (links < 40)
             continue;
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         Settings settings(link);
         settings.storeInt("level", links);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = captured.take();
 
         EXPECT_EQ(Settings(file_).getInt("level"), 40) << links;
         EXPECT_EQ(settings.getInt("level"), links);
@@ -1337,7 +1337,7 @@ TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
         fs::permissions(file_, ownerOnly);
 
         constexpr int saves = 20;
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         DraftsSeen seen;
         {
             const DraftWatch watch(folder_, *ownershipOf(file_));
@@ -1346,7 +1346,7 @@ TEST_F(SettingsTest, APrivateFileStaysPrivateWhileItIsSaved)
                 settings.storeInt("level", save + 1);
             seen = watch.seen();
         }
-        testing::internal::GetCapturedStderr();
+        captured.take();
 
         EXPECT_GE(seen.filled, saves) << layout;
         EXPECT_EQ(seen.moreOpen, 0) << layout << ": of " << seen.filled << " seen filled";
@@ -1388,9 +1388,9 @@ TEST_F(SettingsTest, ARunAsRootLeavesAUsersFileTheirs)
         giveTo(file_, writer());
         fs::permissions(file_, ownerOnly);
 
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         Settings(file_).storeInt("level", 2);
-        testing::internal::GetCapturedStderr();
+        captured.take();
 
         const Ownership saved = *ownershipOf(file_);
         EXPECT_EQ(saved.user, writer().id) << layout;
@@ -1449,7 +1449,7 @@ TEST_F(SettingsTest, ARunAsRootInAUsersFolderTouchesNothingThatTheUserCouldnt)
         fs::create_symlink(leadsTo, file_);
         giveTo(file_, linksOwner);
 
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         int levelRead = 0;
         {
             Settings settings(file_);
@@ -1458,7 +1458,7 @@ TEST_F(SettingsTest, ARunAsRootInAUsersFolderTouchesNothingThatTheUserCouldnt)
             settings.storeInt("level", 9);
             EXPECT_EQ(settings.getInt("level"), 9) << way;
         }
-        const std::string lines = testing::internal::GetCapturedStderr();
+        const std::string lines = captured.take();
 
         if (stopped.empty()) {
             EXPECT_EQ(levelRead, 7) << way;
@@ -1538,14 +1538,14 @@ TEST_F(SettingsTest, ARunAsRootIsStoppedWhereTheUsersOnItsWayWouldBeAndSaysWhere
         // The user can't enter the folder that root passed on the way to the user's own.
         {usersOwn / "settings.xml", quote(rootOnly.string()) + ": Permission denied"}};
     for (const auto& [file, stopped] : cases) {
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         {
             Settings settings(file);
             settings.storeInt("level", 1);
             settings.storeInt("level", 2);
             EXPECT_EQ(settings.getInt("level"), 2) << file;
         }
-        const std::string lines = testing::internal::GetCapturedStderr();
+        const std::string lines = captured.take();
 
         EXPECT_THAT(lines, HasSubstr(quote(file.string()) + ": " + stopped)) << file;
         EXPECT_EQ(linesIn(lines), 1) << file << lines;
@@ -1762,14 +1762,14 @@ TEST_F(SettingsTest, ADraftPutInItsPlaceJustBeforeItsRenameIsNoSave)
     Settings settings(file_);
     settings.storeInt("level", 1);
 
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     // By a program that doesn't keep to the turns.
     beforeRename = [](const fs::path& draft) {
         fs::remove(draft);
         std::ofstream(draft) << "theirs";
     };
     settings.storeInt("level", 2);
-    testing::internal::GetCapturedStderr();
+    captured.take();
     ASSERT_EQ(readFile(file_), "theirs");
 
     // The values are saved on the game's clock all the same.
@@ -1781,14 +1781,14 @@ TEST_F(SettingsTest, ADraftThatStaysMoreOpenThanItsFileIsNeverFilled)
 {
     Settings(file_).storeString("AnalyticsTrackingId", "UA-1");
     fs::permissions(file_, ownerOnly);
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     {
         const Meeting fixedModes(modesFixed);
         Settings settings(file_);
         settings.storeString("AnalyticsTrackingId", "UA-2");
         EXPECT_EQ(settings.getString("AnalyticsTrackingId"), "UA-2");
     }
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.take();
 
     EXPECT_THAT(log, HasSubstr(quote(file_.string()) + ": the draft can't be given the mode of the file"));
     EXPECT_EQ(linesIn(log), 1) << log;
@@ -1803,7 +1803,7 @@ TEST_F(SettingsTest, ADraftTakenAwayWhileItIsFilledNeverTakesTheFilesPlace)
     settings.storeInt("level", 1);
     const auto savedLevel = [&] { return Settings::parse(readFile(file_)).at("level"); };
 
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     // By a program that doesn't keep to the turns, and puts a draft of its own in its place.
     fs::path taken;
     duringWrite = [&](const fs::path& draft) {
@@ -1812,7 +1812,7 @@ TEST_F(SettingsTest, ADraftTakenAwayWhileItIsFilledNeverTakesTheFilesPlace)
         std::ofstream(draft) << "theirs";
     };
     settings.storeInt("level", 2);
-    testing::internal::GetCapturedStderr();
+    captured.take();
 
     ASSERT_FALSE(taken.empty());
     EXPECT_EQ(savedLevel(), "1");
@@ -1831,9 +1831,9 @@ TEST_F(SettingsTest, ValuesHeldBackByAnotherProgramAreSavedOnTheGamesClockOnceIt
     Settings settings(file_);
     {
         const OthersTurn othersTurn(draft_);
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         settings.storeInt("level", 1);
-        testing::internal::GetCapturedStderr();
+        captured.take();
         // No retry can get through meanwhile.
         settings.advance(1.5);
     }
@@ -1849,10 +1849,10 @@ TEST_F(SettingsTest, ValuesHeldBackByAnotherProgramAreSavedOnTheGamesClockOnceIt
     // The game's own frames do it.
     const fs::path gameFile = folder_.path() / "game.xml";
     auto othersTurn = std::make_optional<OthersTurn>(gameFile.string() + ".new");
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     Game game({.settings = gameFile});
     game->wait(2);
-    testing::internal::GetCapturedStderr();
+    captured.take();
     ASSERT_FALSE(fs::exists(gameFile));
     othersTurn.reset();
     game->wait(1.1);
@@ -1865,7 +1865,7 @@ TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHolding
     Settings(file_).storeInt("count", 0);
     const auto savedCount = [&] { return Settings::parse(readFile(file_)).at("count"); };
 
-    testing::internal::CaptureStderr();
+    CapturedStderr captured;
     {
         Settings settings(file_);
         {
@@ -1888,7 +1888,7 @@ TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHolding
         const OthersTurn othersTurn(draft_);
         settings.storeInt("count", 101);
     }
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = captured.take();
 
     EXPECT_EQ(savedCount(), "101");
     EXPECT_THAT(log, HasSubstr(file_.string()));

@@ -6,6 +6,7 @@
 #include "scene/Layer.h"
 #include "scene/Sprite.h"
 #include "scene/Transition.h"
+#include "support/CapturedStderr.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -177,9 +178,9 @@ TEST_F(Drawing, APictureTooLargeIsRefusedWithItsSize)
     ASSERT_TRUE(Image::decode(resized(red, 100, 100), "red.png"));
     for (const auto& [width, height] : {std::pair{20000u, 20000u}, {100000u, 1u}, {1u, 8193u}}) {
         const std::string size = std::to_string(width) + " by " + std::to_string(height);
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         EXPECT_FALSE(Image::decode(resized(red, width, height), size));
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("too large: " + size + " pixels"));
+        EXPECT_THAT(captured.take(), HasSubstr("too large: " + size + " pixels"));
     }
 }
 

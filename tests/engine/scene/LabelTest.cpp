@@ -1,6 +1,7 @@
 #include "render/Batch.h"
 #include "scene/BitmapLabel.h"
 #include "scene/SystemLabel.h"
+#include "support/CapturedStderr.h"
 #include "support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -81,14 +82,14 @@ TEST_F(LabelTest, ALetterOffItsPageIsLeftOutWithALine)
     for (const auto& [place, onPage] : placeAndOnPage) {
         const std::string file = std::to_string(++files) + ".fnt";
         assets_.write(file, std::string(font).replace(font.find(letter), letter.size(), place));
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         for (int twice = 0; twice < 2; ++twice) {
             Label* label = scene().add(make<BitmapLabel>("Aé", file));
             EXPECT_EQ(engine_.fillBatch().vertices().size(), onPage ? 12u : 6u) << place;
             EXPECT_EQ(label->box().size.x, onPage ? 40 : 16) << place;
             label->removeFromParent();
         }
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+        EXPECT_EQ(captured.take(),
                   onPage ? ""
                          : "In the asset \"" + file +
                                "\", these characters lie outside their page, so they are left out: id=65\n")

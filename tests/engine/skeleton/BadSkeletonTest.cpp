@@ -1,6 +1,7 @@
 #include "Puppet.h"
 
 #include "skeleton/Atlas.h"
+#include "support/CapturedStderr.h"
 
 #include <gmock/gmock.h>
 
@@ -94,9 +95,9 @@ TEST_F(BadSkeletonTest, AnAtlasCutShortIsToBlameAndWhatItHoldsIsQuotedShort)
         {"long.atlas", R"(: the region "\x1B[2J\xFFqqqq)"},
     };
     for (const auto& [atlas, reason] : atlasAndReason) {
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         EXPECT_FALSE(loadSkeleton("puppet.json", atlas, 1));
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = captured.take();
         EXPECT_THAT(log, HasSubstr('"' + atlas + '"' + reason));
         EXPECT_LT(log.size(), 300u);
     }
@@ -132,9 +133,9 @@ TEST_F(BadSkeletonTest, ARegionOffItsPageIsRefusedAsIfItWereMissing)
     for (const auto& [damage, region] : damageAndRegion) {
         const std::string file = std::to_string(++files) + ".atlas";
         assets_.write(file, damage.doneTo(atlas_));
-        testing::internal::CaptureStderr();
+        CapturedStderr captured;
         draw(file);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = captured.take();
         if (region.empty()) {
             EXPECT_EQ(log, "") << damage.damaged;
             EXPECT_EQ(uvs.size(), sound.size()) << damage.damaged;
@@ -183,9 +184,9 @@ TEST_F(BadSkeletonTest, APagePictureOfAnotherSizeIsUsedAsItIsWithOneLine)
         assets_.write(file, atlas);
         // The second skeleton from the same atlas adds no line.
         for (const bool first : {true, false}) {
-            testing::internal::CaptureStderr();
+            CapturedStderr captured;
             EXPECT_EQ(uvsOf(file, grown), sound) << file;
-            const std::string log = testing::internal::GetCapturedStderr();
+            const std::string log = captured.take();
             if (said.empty() || !first) {
                 EXPECT_EQ(log, "") << file;
             } else {
