@@ -1090,12 +1090,12 @@ TEST_F(SettingsTest, ADamagedFileThatALookUpFailsToTellOfIsSetAsideWholeAndPriva
             struct stat status {};
             ASSERT_EQ(lstat(failing.c_str(), &status), 0);
             failingLookUp = {status.st_dev, status.st_ino, passing};
-            testing::internal::CaptureStderr();
+            CapturedStderr captured;
             Settings settings(file_);
             const bool failed = failingLookUp.passing < 0;
             failingLookUp = {};
             settings.storeInt("level", 5);
-            const std::string lines = testing::internal::GetCapturedStderr();
+            const std::string lines = captured.take();
             if (!failed)
                 break;
 
