@@ -1,7 +1,9 @@
-"""The real player in a real window: player_test.py PLAYER STOCK_PACK, under xvfb-run."""
+"""The real player in a real window: player_test.py PLAYER STOCK_PACK, on an X server of its own."""
 
+import ctypes
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -22,6 +24,39 @@ PLAY_BUTTON = (502, 220)
 LEVEL_MODE = (726, 360)
 LION = (512, 384)
 ROAR = "SFX_Animal_Tap_1.mp3"
+
+
+def setUpModule():
+    """Starts an X server for the tests and points them at it.
+
+    Asked for its display's number on a pipe, the server takes the first display that no other server holds,
+    by the sockets that it can bind, and makes no lock file, which would be in /tmp whatever TMPDIR says and
+    would stay there when the test is killed. With -nolisten unix, it makes no socket in /tmp either, and with
+    no -auth, it lets in the clients on this machine."""
+    test, prctl = os.getpid(), ctypes.CDLL(None).prctl
+
+    def end_with_the_test():
+        # ctest kills the server with the test, but the test may be killed alone.
+        PR_SET_PDEATHSIG = 1
+        prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+        if os.getppid() != test:
+            os._exit(1)
+
+    told, telling = os.pipe()
+    log = unittest.enterModuleContext(tempfile.TemporaryFile())
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(telling), "-screen", "0", "1280x768x24", "-noreset",
+                               "-nolisten", "unix"], stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                              pass_fds=[telling], preexec_fn=end_with_the_test)
+    os.close(telling)
+    unittest.addModuleCleanup(server.wait)
+    unittest.addModuleCleanup(server.terminate)
+    with open(told, "rb") as pipe:
+        number = pipe.readline().strip()
+    if not number.isdigit():
+        server.wait()
+        log.seek(0)
+        raise RuntimeError(f"Xvfb didn't start:\n{log.read().decode(errors='replace')}")
+    os.environ["DISPLAY"] = f":{number.decode()}"
 
 
 def xdotool(*arguments):
@@ -63,7 +98,7 @@ class PlayerTest(unittest.TestCase):
         self.mix_file = self.folder / "mix.raw"
         self.log_position = 0
         self.environment = {
-            **{name: os.environ[name] for name in ("DISPLAY", "XAUTHORITY")},
+            "DISPLAY": os.environ["DISPLAY"],
             "XDG_DATA_HOME": str(self.folder),
             "XDG_CACHE_HOME": str(self.folder),
             "SDL_AUDIODRIVER": "disk",
