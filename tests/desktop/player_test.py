@@ -31,9 +31,15 @@ def setUpModule():
 
     Asked for its display's number on a pipe, the server takes the first display that no other server holds,
     by the sockets that it can bind, and makes no lock file, which would be in /tmp whatever TMPDIR says and
-    would stay there when the test is killed. With -nolisten unix, it makes no socket in /tmp either, and with
-    no -auth, it lets in the clients on this machine."""
+    would stay there when the test is killed. With -nolisten unix, it makes no socket in /tmp either. It lets
+    in only the clients that hold its cookie, which is for any display, since the server's isn't known yet."""
     test, prctl = os.getpid(), ctypes.CDLL(None).prctl
+    authority = Path(unittest.enterModuleContext(tempfile.TemporaryDirectory()), "authority")
+    FAMILY_WILD = 0xFFFF
+    fields = (b"", b"", b"MIT-MAGIC-COOKIE-1", os.urandom(16))
+    authority.write_bytes(FAMILY_WILD.to_bytes(2, "big") +
+                          b"".join(len(field).to_bytes(2, "big") + field for field in fields))
+    os.environ["XAUTHORITY"] = str(authority)
 
     def end_with_the_test():
         # ctest kills the server with the test, but the test may be killed alone.
@@ -44,8 +50,8 @@ def setUpModule():
 
     told, telling = os.pipe()
     log = unittest.enterModuleContext(tempfile.TemporaryFile())
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(telling), "-screen", "0", "1280x768x24", "-noreset",
-                               "-nolisten", "unix"], stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(telling), "-auth", authority, "-screen", "0", "1280x768x24",
+                               "-noreset", "-nolisten", "unix"], stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                               pass_fds=[telling], preexec_fn=end_with_the_test)
     os.close(telling)
     unittest.addModuleCleanup(server.wait)
@@ -98,7 +104,7 @@ class PlayerTest(unittest.TestCase):
         self.mix_file = self.folder / "mix.raw"
         self.log_position = 0
         self.environment = {
-            "DISPLAY": os.environ["DISPLAY"],
+            **{name: os.environ[name] for name in ("DISPLAY", "XAUTHORITY")},
             "XDG_DATA_HOME": str(self.folder),
             "XDG_CACHE_HOME": str(self.folder),
             "SDL_AUDIODRIVER": "disk",
