@@ -37,8 +37,8 @@ def setUpModule():
     authority = Path(unittest.enterModuleContext(tempfile.TemporaryDirectory()), "authority")
     FAMILY_WILD = 0xFFFF
     fields = (b"", b"", b"MIT-MAGIC-COOKIE-1", os.urandom(16))
-    authority.write_bytes(FAMILY_WILD.to_bytes(2, "big") +
-                          b"".join(len(field).to_bytes(2, "big") + field for field in fields))
+    with open(os.open(authority, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600), "wb") as file:
+        file.write(FAMILY_WILD.to_bytes(2, "big") + b"".join(len(field).to_bytes(2, "big") + field for field in fields))
     os.environ["XAUTHORITY"] = str(authority)
 
     def end_with_the_test():

@@ -136,7 +136,10 @@ def mark_done(stamp: Path, sources: Path, opened: set[Path], baked: list[Path]) 
     # working folder, where the build tool runs the bake. One that can't be read either way, a file whose own
     # name holds such a letter, is named by a link to it beside the stamp, which the tool follows to its date.
     links = Path(f"{stamp}.sources")
-    shutil.rmtree(links, ignore_errors=True)
+    try:
+        shutil.rmtree(links)
+    except FileNotFoundError:
+        pass
     words = []
     for path in sorted(made_from):
         word = depfile_word(str(path)) or depfile_word(os.path.relpath(path))
