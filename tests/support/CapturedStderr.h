@@ -11,6 +11,16 @@
 #include <unistd.h>
 #include <utility>
 
+/// All that the open file holds, read from its start without moving its offset, which others may share.
+inline std::string readAll(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    return bytes;
+}
+
 /// Children forked meanwhile write into it too, as they share the standard error.
 class CapturedStderr {
 public:
@@ -39,12 +49,7 @@ public:
     std::string take()
     {
         restore();
-        std::string bytes;
-        char buffer[4096];
-        for (ssize_t got = 0;
-             (got = pread(memory_, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;)
-            bytes.append(buffer, static_cast<std::size_t>(got));
-        return bytes;
+        return readAll(memory_);
     }
 
 private:

@@ -414,13 +414,19 @@ bool as(const User& user, const fs::path& log, const std::function<bool()>& body
     return child.succeeded();
 }
 
-std::string readAll(int fd)
+/// Lets the failing disk fail a look-up of what the path names, after as many of them as pass.
+void failLookUpOf(const fs::path& path, int passing)
 {
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;)
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    return bytes;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        throw std::runtime_error("can't look up " + path.string());
+    failingLookUp = {status.st_dev, status.st_ino, passing};
+}
+
+/// Whether the look-up let fail has failed; the disk recovers either way.
+bool lookUpFailed()
+{
+    return std::exchange(failingLookUp, {}).passing < 0;
 }
 
 /// What lies in the folder beside its settings file.
@@ -1009,13 +1015,10 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfIsLeftAsItIsAndNothingIsSavedO
         int passing = 0;
         for (;; ++passing) {
             folder_.write("kept/settings.xml", values);
-            struct stat status {};
-            ASSERT_EQ(lstat(failing.c_str(), &status), 0) << what;
-            failingLookUp = {status.st_dev, status.st_ino, passing};
+            failLookUpOf(failing, passing);
             CapturedStderr captured;
             Settings settings(link);
-            const bool failed = failingLookUp.passing < 0;
-            failingLookUp = {};
+            const bool failed = lookUpFailed();
             if (!failed) {
                 captured.take();
                 break;
@@ -1051,14 +1054,11 @@ TEST_F(SettingsTest, AFileThatALookUpFailsToTellOfDuringASaveStaysPrivateAndKeep
     for (;; ++passing) {
         folder_.write("settings.xml", values);
         fs::permissions(file_, ownerOnly);
-        struct stat status {};
-        ASSERT_EQ(lstat(file_.c_str(), &status), 0);
         CapturedStderr captured;
         Settings settings(file_);
-        failingLookUp = {status.st_dev, status.st_ino, passing};
+        failLookUpOf(file_, passing);
         settings.storeInt("level", 8);
-        const bool failed = failingLookUp.passing < 0;
-        failingLookUp = {};
+        const bool failed = lookUpFailed();
         settings.storeInt("level", 9);
         const std::string lines = captured.take();
         if (!failed)
@@ -1087,13 +1087,10 @@ TEST_F(SettingsTest, ADamagedFileThatALookUpFailsToTellOfIsSetAsideWholeAndPriva
             folder_.write("settings.xml", damaged);
             fs::permissions(file_, ownerOnly);
             folder_.write("settings.xml.damaged", "set aside before");
-            struct stat status {};
-            ASSERT_EQ(lstat(failing.c_str(), &status), 0);
-            failingLookUp = {status.st_dev, status.st_ino, passing};
+            failLookUpOf(failing, passing);
             CapturedStderr captured;
             Settings settings(file_);
-            const bool failed = failingLookUp.passing < 0;
-            failingLookUp = {};
+            const bool failed = lookUpFailed();
             settings.storeInt("level", 5);
             const std::string lines = captured.take();
             if (!failed)
