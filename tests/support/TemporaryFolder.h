@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TemporaryFolder {
 public:
@@ -40,9 +41,13 @@ public:
 
 private:
     /// The temporary folder where every user may enter each folder on the way to it; else the one that the
-    /// system shares among all its users, as where root's temporary folder is root's alone.
+    /// system shares among all its users, as where root's temporary folder is root's alone. Only root acts as
+    /// other users: any other user's tests act as itself, and keep to the folder that it gives them, where
+    /// what they make goes with the rest of the test's.
     static std::filesystem::path everyonesTemporaryFolder()
     {
+        if (geteuid() != 0)
+            return std::filesystem::temp_directory_path();
         const std::filesystem::path own = std::filesystem::canonical(std::filesystem::temp_directory_path());
         std::filesystem::path at = own.root_path();
         for (const std::filesystem::path& name : own.relative_path()) {

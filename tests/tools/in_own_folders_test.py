@@ -4,6 +4,7 @@ to preload."""
 import json
 import os
 import resource
+import select
 import shutil
 import signal
 import sys
@@ -139,6 +140,38 @@ class InOwnFoldersTest(unittest.TestCase):
                 while running(command) and time.monotonic() < deadline:
                     time.sleep(0.01)
                 self.assertFalse(running(command))
+
+    def test_takes_along_what_its_command_left_however_the_command_ends(self):
+        # It makes folders in the temporary folder nonstop, as a writer that outlives its test would.
+        writer = "while :; do mktemp -d >/dev/null; done"
+        for name, then, end, ended in [
+            ("exits", "exit 3", None, lambda status: os.WIFEXITED(status) and os.WEXITSTATUS(status) == 3),
+            # The shell ends, and its own child is left too.
+            ("is ended by a signal passed on", "sleep 60", signal.SIGTERM,
+             lambda status: os.WIFSIGNALED(status) and os.WTERMSIG(status) == signal.SIGTERM),
+        ]:
+            with self.subTest(name):
+                ready, go = self.folder / "ready", self.folder / "go"
+                os.mkfifo(go)
+                launcher = self.start("/bin/sh", "-c", f"{{ {writer}; }} & echo $! >'{ready}.new'; "
+                                                       f"mv '{ready}.new' '{ready}'; read go <'{go}'; {then}")
+                while not ready.exists():
+                    time.sleep(0.01)
+                # Its process is held, so that it is told apart from any that later takes its number.
+                left = os.pidfd_open(int(ready.read_text()))
+                self.addCleanup(os.close, left)
+                self.addCleanup(lambda left=left: select.select([left], [], [], 0)[0] or
+                                signal.pidfd_send_signal(left, signal.SIGKILL))
+                ready.unlink()
+                # The command goes on once the writer is held.
+                with open(go, "w"):
+                    pass
+                go.unlink()
+                if end:
+                    os.kill(launcher, end)
+                self.assertTrue(ended(self.wait(launcher)))
+                self.assertEqual(select.select([left], [], [], 0)[0], [left], "what the command left still runs")
+                self.assertEqual(self.output("err"), b"")
 
     def test_gives_the_command_folders_of_its_own_and_the_preloaded_library_alone(self):
         # The loader would split its path at the space and at the colon.

@@ -21,12 +21,14 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <random>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
@@ -318,13 +320,29 @@ std::optional<gid_t> anotherGroupOfMine()
     return std::nullopt;
 }
 
+// In a child that forkChild forked, the test that forked it.
+pid_t forkedBy = 0;
+
+/// Has the child killed once the test that forked it ends, however it ends, so that no writer outlives its
+/// test; one whose test has ended already ends at once.
+void endWithTheTest()
+{
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != forkedBy)
+        std::_Exit(128 + SIGKILL);
+}
+
 /// Makes this process the user; one that isn't root is only ever itself.
 bool become(const User& user)
 {
     if (!asRoot())
         return user.id == geteuid();
-    return setgroups(user.moreGroups.size(), user.moreGroups.data()) == 0 && setgid(user.group) == 0 &&
-           setuid(user.id) == 0;
+    if (setgroups(user.moreGroups.size(), user.moreGroups.data()) != 0 || setgid(user.group) != 0 ||
+        setuid(user.id) != 0)
+        return false;
+    // The new rights undo what a child was told to do when its test ends.
+    if (forkedBy != 0)
+        endWithTheTest();
+    return true;
 }
 
 /// Gives the file to the user and its group: as any user may, where it is the file's owner and belongs to the
@@ -338,14 +356,17 @@ void giveTo(const fs::path& path, const User& user)
 
 /// Forks a child that runs the body and exits with the status that it gives. Whatever the body does, the
 /// child never comes back into the tests, whose rest it would run: one whose body throws says why on its
-/// standard error, and exits with 1.
+/// standard error, and exits with 1. It ends with the test, however the test ends.
 pid_t forkChild(const std::function<int()>& body)
 {
+    const pid_t test = getpid();
     const pid_t child = fork();
     if (child == -1)
         throw std::runtime_error("can't start a child");
     if (child > 0)
         return child;
+    forkedBy = test;
+    endWithTheTest();
     int status = 1;
     try {
         status = body();
@@ -412,6 +433,23 @@ bool as(const User& user, const fs::path& log, const std::function<bool()>& body
     Child child(user, log, body);
     child.letGo();
     return child.succeeded();
+}
+
+/// Whether the process has ended, or has been sent the signal that kills it, which stays among its pending
+/// signals until it is reaped.
+bool killedOrEnded(pid_t process)
+{
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    if (!status)
+        return true;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("State:") && line.find_first_of("ZX") != std::string::npos)
+            return true;
+        if ((line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) &&
+            (std::stoull(line.substr(7), nullptr, 16) >> (SIGKILL - 1) & 1) != 0)
+            return true;
+    }
+    return false;
 }
 
 /// Lets the failing disk fail a look-up of what the path names, after as many of them as pass.
@@ -624,8 +662,9 @@ protected:
     /// Forks a writer for each name, each storing values of many lengths under its name, so that a file read
     /// while another takes its place shows it. A third one starts meanwhile, again and again, and must
     /// neither take their drafts from them nor find a file that isn't whole: each writer stops once with its
-    /// first draft filled, while one starts. The writer named "unlocked" finds that nothing locks. Where they
-    /// share it, the file keeps its mode.
+    /// first draft filled, while one starts. A writer may rightly meet another's turn at every store, as the
+    /// game does, and keep its values in memory, so each goes on storing until it has stopped so. The writer
+    /// named "unlocked" finds that nothing locks. Where they share it, the file keeps its mode.
     void saveSideBySide(const std::vector<std::string>& names, int stores,
                         const std::optional<Sharing>& sharing = {}) const
     {
@@ -666,7 +705,8 @@ protected:
                     kept = kept && lstat(draft.c_str(), &after) == 0 && after.st_ino == before.st_ino;
                 };
                 Settings settings(file_);
-                for (int count = 1; count <= stores; ++count)
+                // Each store changes the value, so that each is a save.
+                for (int count = 1; count <= stores || !stopped; ++count)
                     settings.storeString(name, std::string(count % 200, 'y'));
                 return kept ? 0 : 2;
             }));
@@ -752,6 +792,69 @@ protected:
     fs::path file_ = folder_.path() / "settings.xml";
     fs::path draft_ = folder_.path() / "settings.xml.new";
 };
+
+TEST(ForkedWriterTest, EndsWithTheTestThatForkedItHoweverItEnds)
+{
+    const TemporaryFolder logs;
+    for (const bool permissionsBindIt : {false, true}) {
+        const char* const who = permissionsBindIt ? "the writer of a test of permissions" : "a plain writer";
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        // A test that forks a writer, which says who it is and writes on, and that is then killed.
+        const pid_t test = forkChild([&]() -> int {
+            const auto writeOn = [&]() -> bool {
+                const pid_t self = getpid();
+                static_cast<void>(::write(told[1], &self, sizeof self));
+                for (;;)
+                    pause();
+            };
+            if (permissionsBindIt) {
+                Child child(writer(), logs.path() / "log", writeOn);
+                child.letGo();
+            } else {
+                forkChild([&] { return writeOn() ? 0 : 1; });
+            }
+            for (;;)
+                pause();
+        });
+        close(told[1]);
+        pid_t writing = 0;
+        const bool toldWho = read(told[0], &writing, sizeof writing) == sizeof writing;
+        close(told[0]);
+        // Held, it is told apart from any process that takes its number later.
+        const int held = toldWho ? static_cast<int>(syscall(SYS_pidfd_open, writing, 0)) : -1;
+        kill(test, SIGKILL);
+        waitpid(test, nullptr, 0);
+        ASSERT_GE(held, 0) << who;
+
+        // The test has ended: whatever its end sends the writer has been sent.
+        const bool ending = killedOrEnded(writing);
+        if (!ending)
+            syscall(SYS_pidfd_send_signal, held, SIGKILL, nullptr, 0);
+        pollfd ended{.fd = held, .events = POLLIN};
+        poll(&ended, 1, -1);
+        close(held);
+        EXPECT_TRUE(ending) << who << " outlived its test";
+    }
+}
+
+TEST(SettingsTestFolderTest, StaysInTheGivenTemporaryFolderUnlessTheTestsActAsOtherUsers)
+{
+    // As a temporary folder that is set for each user, which no other user may enter.
+    const TemporaryFolder given;
+    fs::permissions(given.path(), fs::perms::owner_all);
+    const char* const before = std::getenv("TMPDIR");
+    const std::optional<std::string> kept = before ? std::make_optional<std::string>(before) : std::nullopt;
+    setenv("TMPDIR", given.path().c_str(), 1);
+    const TemporaryFolder folder(TemporaryFolder::Reach::everyone);
+    if (kept)
+        setenv("TMPDIR", kept->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+
+    // Root's tests act as other users, who must reach it; any other user's act as itself.
+    EXPECT_EQ(fs::canonical(folder.path().parent_path()), fs::canonical(asRoot() ? P_tmpdir : given.path()));
+}
 
 TEST_F(SettingsTest, ValuesOfEveryKindAndOddKeysOutliveTheRun)
 {
