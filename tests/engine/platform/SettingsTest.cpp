@@ -70,6 +70,8 @@ struct Rewriting {
 } rewriting;
 // Each pause that a thread of the process makes, as a save does while it waits for another's turn.
 std::atomic<int> pauses = 0;
+// Each time that this process has found another's turn at a draft: locked, or shut to it.
+int othersTurnsMet = 0;
 // A watcher that stops the writer at a moment that a test must see, told the path of each file that an open
 // has just made, or that a write has just put bytes in.
 std::function<void(const fs::path&)> afterMaking;
@@ -106,7 +108,10 @@ extern "C" int flock(int fd, int operation)
         return -1;
     }
     static auto* const flock = next<int(int, int)>("flock");
-    return flock(fd, operation);
+    const int locked = flock(fd, operation);
+    if (locked != 0 && errno == EWOULDBLOCK)
+        ++othersTurnsMet;
+    return locked;
 }
 
 extern "C" int fchmod(int fd, mode_t mode)
@@ -130,6 +135,8 @@ extern "C" int open(const char* file, int flags, ...)
     }
     static auto* const open = next<int(const char*, int, ...)>("open");
     const int fd = open(file, flags, modesFixed && (flags & O_CREAT) != 0 ? 0666 : mode);
+    if (fd < 0 && errno == EACCES)
+        ++othersTurnsMet;
     if (afterMaking && fd >= 0 && (flags & O_CREAT) != 0)
         afterMaking(pathOf(fd));
     return fd;
@@ -662,9 +669,9 @@ protected:
     /// Forks a writer for each name, each storing values of many lengths under its name, so that a file read
     /// while another takes its place shows it. A third one starts meanwhile, again and again, and must
     /// neither take their drafts from them nor find a file that isn't whole: each writer stops once with its
-    /// first draft filled, while one starts. A writer may rightly meet another's turn at every store, as the
-    /// game does, and keep its values in memory, so each goes on storing until it has stopped so. The writer
-    /// named "unlocked" finds that nothing locks. Where they share it, the file keeps its mode.
+    /// first draft filled, while one starts. A writer may rightly find another's turn at every store, and
+    /// keep its values in memory, so each goes on storing for as long as it does, until it has stopped so.
+    /// The writer named "unlocked" finds that nothing locks. Where they share it, the file keeps its mode.
     void saveSideBySide(const std::vector<std::string>& names, int stores,
                         const std::optional<Sharing>& sharing = {}) const
     {
@@ -705,9 +712,14 @@ protected:
                     kept = kept && lstat(draft.c_str(), &after) == 0 && after.st_ino == before.st_ino;
                 };
                 Settings settings(file_);
-                // Each store changes the value, so that each is a save.
-                for (int count = 1; count <= stores || !stopped; ++count)
+                // Each store changes the value, so that each is a save. One that neither fills a draft nor
+                // finds another's turn is a fault, which the count of stops then shows.
+                for (int count = 1;; ++count) {
+                    const int met = othersTurnsMet;
                     settings.storeString(name, std::string(count % 200, 'y'));
+                    if (count >= stores && (stopped || othersTurnsMet == met))
+                        break;
+                }
                 return kept ? 0 : 2;
             }));
         }
