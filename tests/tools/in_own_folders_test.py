@@ -156,6 +156,7 @@ class InOwnFoldersTest(unittest.TestCase):
                 launcher = self.start("/bin/sh", "-c", f"{{ {writer}; }} & echo $! >'{ready}.new'; "
                                                        f"mv '{ready}.new' '{ready}'; read go <'{go}'; {then}")
                 while not ready.exists():
+                    self.assertEqual(os.waitpid(launcher, os.WNOHANG), (0, 0))
                     time.sleep(0.01)
                 # Its process is held, so that it is told apart from any that later takes its number.
                 left = os.pidfd_open(int(ready.read_text()))
@@ -170,8 +171,14 @@ class InOwnFoldersTest(unittest.TestCase):
                 if end:
                     os.kill(launcher, end)
                 self.assertTrue(ended(self.wait(launcher)))
-                self.assertEqual(select.select([left], [], [], 0)[0], [left], "what the command left still runs")
+                self.assertEqual(select.select([left], [], [], 0)[0], [left], "what it left still runs")
                 self.assertEqual(self.output("err"), b"")
+
+    def test_removes_a_folder_that_the_command_left_shut_to_its_owner(self):
+        shut = "mkdir \"$TMPDIR/shut\" && touch \"$TMPDIR/shut/file\" && chmod 0 \"$TMPDIR/shut\" && exit 4"
+        status = self.wait(self.start("/bin/sh", "-c", shut))
+        self.assertEqual(os.waitstatus_to_exitcode(status), 4, self.output("err"))
+        self.assertEqual(self.output("err"), b"")
 
     def test_gives_the_command_folders_of_its_own_and_the_preloaded_library_alone(self):
         # The loader would split its path at the space and at the colon.

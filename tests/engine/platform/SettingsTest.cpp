@@ -70,6 +70,10 @@ struct Rewriting {
 } rewriting;
 // Each pause that a thread of the process makes, as a save does while it waits for another's turn.
 std::atomic<int> pauses = 0;
+// A steady clock that moves only with those pauses, so that a wait lasts as many of them however long the
+// machine keeps the thread from running.
+bool clockHeld = false;
+std::atomic<long long> heldClock = 0;
 // Each time that this process has found another's turn at a draft: locked, or shut to it.
 int othersTurnsMet = 0;
 // A watcher that stops the writer at a moment that a test must see, told the path of each file that an open
@@ -154,9 +158,22 @@ extern "C" ssize_t write(int fd, const void* bytes, size_t size)
     return written;
 }
 
+extern "C" int clock_gettime(clockid_t clock, timespec* time)
+{
+    static auto* const clock_gettime = next<int(clockid_t, timespec*)>("clock_gettime");
+    if (!clockHeld || clock != CLOCK_MONOTONIC)
+        return clock_gettime(clock, time);
+    constexpr long long second = 1'000'000'000;
+    const long long now = heldClock;
+    *time = {.tv_sec = static_cast<time_t>(now / second), .tv_nsec = static_cast<long>(now % second)};
+    return 0;
+}
+
 extern "C" int nanosleep(const timespec* duration, timespec* left)
 {
     ++pauses;
+    if (clockHeld)
+        heldClock += duration->tv_sec * 1'000'000'000LL + duration->tv_nsec;
     static auto* const nanosleep = next<int(const timespec*, timespec*)>("nanosleep");
     return nanosleep(duration, left);
 }
@@ -281,6 +298,29 @@ private:
     mode_t before_;
 };
 
+/// Sets the temporary folder for as long as it lives.
+class TemporaryFolderIs {
+public:
+    explicit TemporaryFolderIs(const fs::path& folder)
+    {
+        if (const char* const given = std::getenv("TMPDIR"))
+            before_ = given;
+        setenv("TMPDIR", folder.c_str(), 1);
+    }
+    TemporaryFolderIs(const TemporaryFolderIs&) = delete;
+    TemporaryFolderIs& operator=(const TemporaryFolderIs&) = delete;
+    ~TemporaryFolderIs()
+    {
+        if (before_)
+            setenv("TMPDIR", before_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
 const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
 const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
 const auto groupWrites = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
@@ -363,7 +403,8 @@ void giveTo(const fs::path& path, const User& user)
 
 /// Forks a child that runs the body and exits with the status that it gives. Whatever the body does, the
 /// child never comes back into the tests, whose rest it would run: one whose body throws says why on its
-/// standard error, and exits with 1. It ends with the test, however the test ends.
+/// standard error, and exits with 1. It ends with the test, however the test ends: since it is told so when
+/// the thread that forked it ends, only the test's own thread forks.
 pid_t forkChild(const std::function<int()>& body)
 {
     const pid_t test = getpid();
@@ -442,15 +483,17 @@ bool as(const User& user, const fs::path& log, const std::function<bool()>& body
     return child.succeeded();
 }
 
-/// Whether the process has ended, or has been sent the signal that kills it, which stays among its pending
-/// signals until it is reaped.
+/// Whether the process has ended, or has been sent the signal that kills it. Sent to the process, the signal
+/// stays among those pending for the whole process (ShdPnd) while it exits, until it is reaped, though the
+/// thread's own set (SigPnd) no longer holds it once the thread has begun to exit.
 bool killedOrEnded(pid_t process)
 {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     if (!status)
         return true;
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("State:") && line.find_first_of("ZX") != std::string::npos)
+        // As "State:\tZ (zombie)".
+        if (line.starts_with("State:") && line.size() > 7 && (line[7] == 'Z' || line[7] == 'X'))
             return true;
         if ((line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) &&
             (std::stoull(line.substr(7), nullptr, 16) >> (SIGKILL - 1) & 1) != 0)
@@ -826,6 +869,8 @@ TEST(ForkedWriterTest, EndsWithTheTestThatForkedItHoweverItEnds)
             } else {
                 forkChild([&] { return writeOn() ? 0 : 1; });
             }
+            // So that a writer that ends before it says who it is ends the reading too.
+            close(told[1]);
             for (;;)
                 pause();
         });
@@ -835,8 +880,12 @@ TEST(ForkedWriterTest, EndsWithTheTestThatForkedItHoweverItEnds)
         close(told[0]);
         // Held, it is told apart from any process that takes its number later.
         const int held = toldWho ? static_cast<int>(syscall(SYS_pidfd_open, writing, 0)) : -1;
+        const int holdingFailed = errno;
         kill(test, SIGKILL);
         waitpid(test, nullptr, 0);
+        ASSERT_TRUE(toldWho) << who << " ended before it wrote";
+        if (held < 0 && holdingFailed == ENOSYS)
+            GTEST_SKIP() << "This kernel can't hold a process that isn't a child";
         ASSERT_GE(held, 0) << who;
 
         // The test has ended: whatever its end sends the writer has been sent.
@@ -850,19 +899,13 @@ TEST(ForkedWriterTest, EndsWithTheTestThatForkedItHoweverItEnds)
     }
 }
 
-TEST(SettingsTestFolderTest, StaysInTheGivenTemporaryFolderUnlessTheTestsActAsOtherUsers)
+TEST(TemporaryFolderTest, ThatEveryoneMustReachStaysInTheGivenTemporaryFolderUnlessRootRunsTheTests)
 {
     // As a temporary folder that is set for each user, which no other user may enter.
     const TemporaryFolder given;
     fs::permissions(given.path(), fs::perms::owner_all);
-    const char* const before = std::getenv("TMPDIR");
-    const std::optional<std::string> kept = before ? std::make_optional<std::string>(before) : std::nullopt;
-    setenv("TMPDIR", given.path().c_str(), 1);
+    const TemporaryFolderIs temporary(given.path());
     const TemporaryFolder folder(TemporaryFolder::Reach::everyone);
-    if (kept)
-        setenv("TMPDIR", kept->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
 
     // Root's tests act as other users, who must reach it; any other user's act as itself.
     EXPECT_EQ(fs::canonical(folder.path().parent_path()), fs::canonical(asRoot() ? P_tmpdir : given.path()));
@@ -1983,6 +2026,7 @@ TEST_F(SettingsTest, WhileAnotherProgramSavesTheValuesWaitInMemoryWithoutHolding
         {
             const OthersTurn othersTurn(draft_);
             // The first waits a moment for its turn; none after it waits at all.
+            const Meeting timeOnlyInPauses(clockHeld);
             const int pausesBefore = pauses;
             settings.storeInt("count", 1);
             const int pausesOfTheFirst = pauses - pausesBefore;
